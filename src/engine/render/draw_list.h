@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+
+namespace vosk::engine {
+
+/// One frame as triangles, ready for a renderer. Positions are design pixels from the screen's upper left corner, y
+/// down. Everything is already culled and clipped to boxes; only alpha masks are left to the renderer.
+struct DrawList {
+    struct Vertex {
+        float x, y;
+        std::uint8_t r, g, b, a;  ///< Premultiplied.
+        float u, v;
+    };
+
+    struct Command {
+        enum class Kind {
+            Draw,
+            BeginMask,  ///< Draws go to a cleared layer from here on. Layers may nest.
+            EndMask,    ///< Multiplies the layer by the alpha of this command's triangles, then draws its `bounds`.
+        };
+
+        Kind kind = Kind::Draw;
+        const Texture* texture = nullptr;  ///< Null draws the vertex colours alone.
+        int firstIndex = 0;
+        int indexCount = 0;
+        Rect bounds;  ///< Of a mask's layer; its triangles cover all of it that anything was drawn on.
+    };
+
+    Vec2 screenSize;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Command> commands;
+};
+
+}  // namespace vosk::engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace vosk::engine {
+
+class Painter;
+
+/// A component that draws. Under a canvas graphics are drawn in tree order. In the world they are drawn by sorting
+/// order and then in tree order, and a design pixel of a picture, a border or a font is a hundredth of a unit.
+class Graphic : public Component {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    void SetAlpha(float alpha) { color_.a = alpha; }
+
+    /// Counts in the world only, among the graphics and groups of the nearest `SortingGroup`.
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    /// Under a canvas: whether taps stop here, even while it is transparent. Off by default.
+    bool CatchesTaps() const { return catchesTaps_; }
+    void SetCatchesTaps(bool catches) { catchesTaps_ = catches; }
+    /// Whether a point of the node's own space counts as on the graphic.
+    virtual bool Contains(Vec2 local) const;
+
+    /// A box around all it draws, in the node's own space.
+    virtual Rect LocalBounds() const = 0;
+    Rect WorldBounds() const;
+    /// Called only while those bounds are on the screen.
+    virtual void Paint(Painter& painter) const = 0;
+
+private:
+    Color color_;
+    int sortingOrder_ = 0;
+    bool catchesTaps_ = false;
+};
+
+}  // namespace vosk::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vosk::engine {
+
+/// Makes its node and all below it screen-space UI. Canvases are drawn over the world by order, then in tree order.
+/// The outermost one makes its node's box the screen, wherever its ancestors are; one inside another only lifts its
+/// subtree to its own order, and out of the masks above it.
+class Canvas : public Component {
+public:
+    explicit Canvas(int order = 0) : order_(order) {}
+
+    int Order() const { return order_; }
+    void SetOrder(int order) { order_ = order; }
+
+private:
+    int order_;
+};
+
+}  // namespace vosk::engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace vosk::engine {
+
+/// A box of the world that takes the presses which no UI caught, for the `TapHandler` on its node or nearest ancestor.
+/// Where boxes overlap the higher priority wins, then the smaller box.
+class Collider : public Component {
+public:
+    /// In the node's own space.
+    explicit Collider(Rect box, int priority = 0) : box_(box), priority_(priority) {}
+
+    Rect Box() const { return box_; }
+    void SetBox(Rect box) { box_ = box; }
+    int Priority() const { return priority_; }
+
+private:
+    Rect box_;
+    int priority_;
+};
+
+}  // namespace vosk::engine
