@@ -12,6 +12,7 @@
 namespace vosk::engine {
 
 class Assets;
+struct Rig;
 
 /// A skeleton's bones, slots, skins and animations as its file gives them (docs/assets.md). It never changes, and every
 /// character that uses it shares it.
@@ -43,15 +44,17 @@ public:
     float Duration(int animation) const;
 
     /// A box around every pose of every skin, in design pixels from the origin.
-    Rect Bounds() const;
+    Rect Bounds() const { return bounds_; }
 
     /// Fills `pieces`, back to front, with the pose at `now`. While `blend` is below 1 the bones are still partly where
     /// they were at `before`.
     void Pose(int skin, Moment now, Moment before, float blend, std::vector<Piece>& pieces) const;
 
 private:
-    struct Rig;
-    std::unique_ptr<Rig> rig_;
+    Rect MeasureBounds() const;
+
+    std::unique_ptr<const Rig> rig_;
+    Rect bounds_;
 };
 
 }  // namespace vosk::engine

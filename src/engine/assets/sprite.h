@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Texture {
     std::string file;                ///< A PNG file with premultiplied alpha, or empty when `rgba` holds the pixels.
     std::vector<std::uint8_t> rgba;  ///< Premultiplied, rows from the top.
     int revision = 0;                ///< Raised whenever `rgba` changes.
+    std::optional<Vec2> whiteUv;     ///< An opaque white spot, so that plain fills can join this texture's batch.
 
     static std::uint64_t NextId() {
         static std::uint64_t last = 0;
@@ -31,9 +33,9 @@ struct Sprite {
     std::string path;
     const Texture* texture = nullptr;
     Vec2 size;
-    Vec2 pivot;     ///< The point that sits on a world object's position.
-    Rect content;   ///< The part that is not transparent margin; all of it in a sliced picture.
-    Rect uv;        ///< Where `content` lies in the texture: `min` for its lower left corner, `max` for its upper right.
+    Vec2 pivot;    ///< The point that sits on a world object's position.
+    Rect content;  ///< The part that is not transparent margin; all of it in a sliced picture.
+    Rect uv;       ///< Where `content` lies in the texture: `min` for its lower left corner, `max` for its upper right.
     Insets border;  ///< What keeps its size when the picture is stretched; all 0 unless sliced.
 
     /// A coarse copy of the alpha channel over the whole picture, rows from the top; empty unless the source asks.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+/// The list of pictures that `bake` writes and `Assets` reads: lines of blank-separated words.
+///
+///     catalogue VERSION
+///     page FILE WIDTH HEIGHT [WHITE_X WHITE_Y]
+///     sprite PATH SIZE(2) PIVOT(2) CONTENT(4) TEXELS(4) BORDER(4) [HIT_COLUMNS HIT_ALPHA]
+///     end
+///
+/// A sprite lies on the page before it. TEXELS are left, top, width and height; HIT_ALPHA is one hex digit a cell.
+namespace vosk::engine::catalogue_format {
+
+inline constexpr std::string_view FileName = "catalogue.txt";
+inline constexpr std::string_view Version = "1";
+inline constexpr std::string_view HexDigits = "0123456789abcdef";
+inline constexpr int AlphaPerHexStep = 17;
+
+}  // namespace vosk::engine::catalogue_format

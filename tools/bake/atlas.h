@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bake/render_cache.h"
+
+namespace vosk::bake {
+
+inline constexpr int MaxPageSide = 2048;
+
+struct AtlasEntry {
+    const Picture* picture = nullptr;
+    Render render;
+};
+
+/// One texture of an atlas.
+struct AtlasPage {
+    std::string file;  ///< Under the output folder. The name changes with the pixels, so a file that exists is current.
+    int width = 0;
+    int height = 0;
+    std::optional<Box> white;
+    std::map<std::string, Box> places;  ///< By render key: pictures that render alike share one.
+    std::vector<AtlasEntry> entries;
+
+    Bitmap Compose(const RenderCache& cache) const;
+    /// The page's lines of the catalogue.
+    std::string Describe() const;
+};
+
+/// Spreads `entries` over as few pages as it can. Throws `std::runtime_error` when one is larger than a page.
+std::vector<AtlasPage> LayOutAtlas(const std::string& name, std::vector<AtlasEntry> entries);
+
+}  // namespace vosk::bake

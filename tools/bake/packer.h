@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "bake/bitmap.h"
+
+namespace vosk::bake {
+
+/// Finds room for boxes on one square page. It keeps every largest free rectangle, so that small boxes fill the gaps
+/// between large ones, and prefers the top, so that the unused bottom can be cropped. Feed it the tallest first.
+class Packer {
+public:
+    explicit Packer(int side) : free_{{0, 0, side, side}} {}
+
+    /// Nothing when the page has no room for it.
+    std::optional<Box> Insert(int width, int height);
+    /// From the top left corner around all that was inserted.
+    const Box& Used() const { return used_; }
+
+private:
+    void Occupy(const Box& taken);
+
+    std::vector<Box> free_;
+    Box used_;
+};
+
+}  // namespace vosk::bake

@@ -1,0 +1,194 @@
+#include <fmt/core.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "bake/files.h"
+#include "bake/sheets/sheet.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/source_text.h"
+
+namespace vosk::bake {
+namespace {
+
+using engine::SkeletonData;
+using Names = std::vector<std::string>;
+
+constexpr const char* Usage = R"(usage: sheets pictures OUT.png PREFIX...
+       sheets film OUT.png SKELETON [ANIMATION...] [--skin NAME] [--frames N]
+       sheets skins OUT.png SKELETON [ANIMATION]
+       sheets all DIR
+each also takes [--scale S] [--background #RRGGBB] [--assets DIR])";
+
+struct Options {
+    Names words;
+    SheetStyle style;
+    std::string assets = VOSK_ASSET_DIR;
+    std::string skin;
+    int frames = 8;
+};
+
+Options ReadOptions(const Names& arguments) {
+    Options options;
+    for (auto at = arguments.begin(); at != arguments.end(); ++at) {
+        const std::string& word = *at;
+        if (!word.starts_with("--")) {
+            options.words.push_back(word);
+            continue;
+        }
+        if (++at == arguments.end()) throw std::runtime_error(Usage);
+        if (word == "--scale") {
+            options.style.scale = std::clamp(engine::ParseNumber(*at), 0.05F, 8.0F);
+        } else if (word == "--background") {
+            const auto color = engine::Color::Parse(at->starts_with('#') ? *at : "#" + *at);
+            if (!color) throw std::runtime_error(Usage);
+            options.style.background = *color;
+        } else if (word == "--frames") {
+            options.frames = static_cast<int>(std::clamp(engine::ParseNumber(*at), 1.0F, 100.0F));
+        } else if (word == "--skin") {
+            options.skin = *at;
+        } else if (word == "--assets") {
+            options.assets = *at;
+        } else {
+            throw std::runtime_error(Usage);
+        }
+    }
+    return options;
+}
+
+int Found(int index, const std::string& name) {
+    if (index < 0) throw std::runtime_error(fmt::format("the skeleton has no '{}'", name));
+    return index;
+}
+
+std::string FolderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+engine::Rect BoxOf(const SkeletonData::Piece& piece) {
+    const engine::Sprite& sprite = *piece.sprite;
+    return piece.transform.Bounds({sprite.content.min - sprite.pivot, sprite.content.max - sprite.pivot});
+}
+
+class Commands {
+public:
+    explicit Commands(Options options) : options_(std::move(options)), assets_(options_.assets) {}
+
+    void Run() {
+        const Names& words = options_.words;
+        if (words.size() == 2 && words[0] == "all") return All(words[1]);
+        if (words.size() < 3) throw std::runtime_error(Usage);
+        const Names rest(words.begin() + 3, words.end());
+        if (words[0] == "pictures") return Pictures(words[1], {words.begin() + 2, words.end()});
+        if (words[0] == "film") return Film(words[1], Skeleton(words[2]), rest);
+        if (words[0] == "skins") return Skins(words[1], Skeleton(words[2]), rest);
+        throw std::runtime_error(Usage);
+    }
+
+private:
+    struct Frame {
+        std::string label;
+        int skin = 0;
+        SkeletonData::Moment moment;
+    };
+
+    const SkeletonData& Skeleton(const std::string& path) {
+        const SkeletonData* skeleton = assets_.FindSkeleton(path);
+        if (skeleton == nullptr) throw std::runtime_error("there is no skeleton " + path);
+        return *skeleton;
+    }
+
+    void Pictures(const std::string& file, const Names& prefixes) const {
+        std::map<std::string, std::vector<const engine::Sprite*>> folders;
+        for (const engine::Sprite* sprite : assets_.AllSprites()) {
+            if (std::ranges::any_of(prefixes, [&](const auto& prefix) { return sprite->path.starts_with(prefix); })) {
+                folders[FolderOf(sprite->path)].push_back(sprite);
+            }
+        }
+        Sheet sheet(options_.style);
+        for (auto& [folder, sprites] : folders) {
+            std::ranges::sort(sprites, engine::NaturalLess, &engine::Sprite::path);
+            sheet.AddHeading(folder);
+            for (const engine::Sprite* sprite : sprites) {
+                const SkeletonData::Piece piece{sprite};
+                sheet.AddCell(sprite->path.substr(folder.size()), BoxOf(piece), {piece});
+            }
+        }
+        sheet.Save(file);
+    }
+
+    /// The cells share one box, so that movement shows.
+    static void AddFrames(Sheet& sheet, const SkeletonData& skeleton, const std::vector<Frame>& frames) {
+        std::vector<Sheet::Pieces> poses(frames.size());
+        engine::Rect box;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            skeleton.Pose(frames[i].skin, frames[i].moment, {}, 1, poses[i]);
+            for (const SkeletonData::Piece& piece : poses[i]) box = box.Union(BoxOf(piece));
+        }
+        for (std::size_t i = 0; i < frames.size(); ++i) sheet.AddCell(frames[i].label, box, poses[i]);
+    }
+
+    void Film(const std::string& file, const SkeletonData& skeleton, Names animations) const {
+        if (animations.empty()) animations.assign(skeleton.Animations().begin(), skeleton.Animations().end());
+        const int skin = options_.skin.empty() ? 0 : Found(skeleton.FindSkin(options_.skin), options_.skin);
+        Sheet sheet(options_.style);
+        for (const std::string& name : animations) {
+            const int animation = Found(skeleton.FindAnimation(name), name);
+            const float step = skeleton.Duration(animation) / static_cast<float>(options_.frames);
+            std::vector<Frame> frames;
+            for (int i = 0; i < options_.frames; ++i) {
+                const float time = step * static_cast<float>(i);
+                frames.push_back({fmt::format("{:.2f}", time), skin, {animation, time}});
+            }
+            sheet.AddHeading(name);
+            AddFrames(sheet, skeleton, frames);
+        }
+        sheet.Save(file);
+    }
+
+    void Skins(const std::string& file, const SkeletonData& skeleton, const Names& animations) const {
+        SkeletonData::Moment moment;
+        if (!animations.empty()) moment.animation = Found(skeleton.FindAnimation(animations[0]), animations[0]);
+        std::vector<Frame> frames;
+        for (const std::string& skin : skeleton.Skins()) frames.push_back({skin, skeleton.FindSkin(skin), moment});
+        Sheet sheet(options_.style);
+        AddFrames(sheet, skeleton, frames);
+        sheet.Save(file);
+    }
+
+    void All(const std::string& folder) {
+        const auto fileFor = [&folder](std::string_view kind, std::string path) {
+            if (path.ends_with('/')) path.pop_back();
+            std::ranges::replace(path, '/', '-');
+            return fmt::format("{}/{}-{}.png", folder, kind, path);
+        };
+        // One contact sheet for each folder of the second level.
+        std::set<std::string> groups;
+        for (const engine::Sprite* sprite : assets_.AllSprites()) {
+            const std::size_t end = sprite->path.find('/', sprite->path.find('/') + 1);
+            groups.insert(end == std::string::npos ? sprite->path : sprite->path.substr(0, end + 1));
+        }
+        for (const std::string& group : groups) Pictures(fileFor("pictures", group), {group});
+        for (const std::string& file : ListFiles(options_.assets)) {
+            if (!file.ends_with(".skel")) continue;
+            const SkeletonData& skeleton = Skeleton(Stem(file));
+            if (!skeleton.Animations().empty()) Film(fileFor("film", Stem(file)), skeleton, {});
+            if (skeleton.Skins().size() > 1) Skins(fileFor("skins", Stem(file)), skeleton, {});
+        }
+    }
+
+    Options options_;
+    engine::Assets assets_;
+};
+
+}  // namespace
+}  // namespace vosk::bake
+
+int main(int argc, char** argv) {
+    try {
+        vosk::bake::Commands(vosk::bake::ReadOptions({argv + 1, argv + argc})).Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
