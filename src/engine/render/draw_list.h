@@ -30,6 +30,9 @@ struct DrawList {
         Rect bounds;  ///< Of a mask's layer; its triangles cover all of it that anything was drawn on.
     };
 
+    /// The display's pixels per design pixel. The list's owner sets it, so that letters are cut at the size they show.
+    float pixelScale = 1;
+
     Vec2 screenSize;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

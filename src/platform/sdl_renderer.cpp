@@ -1,0 +1,251 @@
+#include "platform/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <span>
+#include <stdexcept>
+
+namespace vosk {
+namespace {
+
+using engine::DrawList;
+using engine::Vec2;
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+constexpr std::int64_t KeptFrames = 30 * 60;  ///< An unused texture stays for half a minute of play.
+constexpr int BytesPerPixel = 4;
+constexpr SDL_Color BarColor{0x1A, 0x10, 0x20, 0xFF};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode Premultiplied() {
+    return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+Vec2 ToVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+/// The largest box of the shape of `screen` in the middle of `width` by `height`.
+SDL_Rect Letterbox(Vec2 screen, int width, int height) {
+    const Vec2 room = ToVec2(width, height);
+    const Vec2 size = screen * std::min(room.x / screen.x, room.y / screen.y);
+    const int w = std::max(1, static_cast<int>(std::lround(size.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.y)));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+std::span<const int> IndicesOf(const DrawList& list, const DrawList::Command& command) {
+    return std::span(list.indices).subspan(command.firstIndex, command.indexCount);
+}
+
+bool IsOpaqueFill(const DrawList& list, const DrawList::Command& command) {
+    const auto isOpaque = [&](int index) { return list.vertices[index].a == SDL_ALPHA_OPAQUE; };
+    return command.texture == nullptr && std::ranges::all_of(IndicesOf(list, command), isOpaque);
+}
+
+}  // namespace
+
+void SdlRenderer::Release::operator()(SDL_Renderer* renderer) const {
+    SDL_DestroyRenderer(renderer);
+}
+
+void SdlRenderer::Release::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window) : window_(window) {
+    // SDL's own software renderer is slow and jagged, and lacks the blend modes.
+    for (int driver = 0; !renderer_ && driver < SDL_GetNumRenderDrivers(); ++driver) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(driver, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) continue;
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");  // Naming a driver would switch it off.
+        renderer_.reset(SDL_CreateRenderer(window, driver, SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!renderer_) Fail("no OpenGL renderer");
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::Render(const DrawList& list) {
+    ++frame_;
+    std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastFrame > KeptFrames; });
+
+    if (list.screenSize.x > 0 && list.screenSize.y > 0) screenSize_ = list.screenSize;
+    const SDL_Rect viewport = Viewport();
+    if (const Vec2 size = ToVec2(viewport.w, viewport.h); size != viewportSize_) {
+        viewportSize_ = size;
+        layers_.clear();
+    }
+    const Vec2 scale{viewportSize_.x / screenSize_.x, viewportSize_.y / screenSize_.y};
+    positions_.clear();
+    for (const DrawList::Vertex& vertex : list.vertices) positions_.push_back(Vec2{vertex.x, vertex.y} * scale);
+
+    SelectLayer(0);
+    SDL_SetRenderDrawColor(renderer_.get(), BarColor.r, BarColor.g, BarColor.b, BarColor.a);
+    SDL_RenderClear(renderer_.get());
+    int depth = 0;
+    for (const DrawList::Command& command : list.commands) {
+        switch (command.kind) {
+            case DrawList::Command::Kind::Draw:
+                DrawTriangles(list, command, IsOpaqueFill(list, command) ? SDL_BLENDMODE_NONE : Premultiplied());
+                break;
+            case DrawList::Command::Kind::BeginMask: BeginMask(command, ++depth); break;
+            case DrawList::Command::Kind::EndMask: EndMask(list, command, depth--); break;
+        }
+    }
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+void SdlRenderer::Finish() {
+    // Reading a pixel back is the only wait that SDL offers.
+    const SDL_Rect viewport = Viewport();
+    const SDL_Rect corner{viewport.x, viewport.y, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, BytesPerPixel);
+}
+
+engine::Texture SdlRenderer::ReadPixels() {
+    const SDL_Rect viewport = Viewport();
+    engine::Texture picture{.width = viewport.w, .height = viewport.h};
+    const int pitch = picture.width * BytesPerPixel;
+    picture.rgba.resize(static_cast<std::size_t>(pitch) * picture.height);
+    if (SDL_RenderReadPixels(renderer_.get(), &viewport, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), pitch) != 0) {
+        Fail("cannot read the picture back");
+    }
+    return picture;
+}
+
+void SdlRenderer::SavePng(const std::string& path) {
+    engine::Texture picture = ReadPixels();
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, BytesPerPixel * CHAR_BIT,
+                                           picture.width * BytesPerPixel, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) Fail(fmt::format("cannot write {}", path));
+}
+
+Vec2 SdlRenderer::WindowToScreen(float x, float y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const SDL_Rect box = Letterbox(screenSize_, width, height);
+    const Vec2 inside = Vec2{x, y} - ToVec2(box.x, box.y);
+    const Vec2 size = ToVec2(box.w, box.h);
+    return screenSize_ * Vec2{inside.x / size.x, 1 - inside.y / size.y};
+}
+
+float SdlRenderer::PixelScale() const {
+    return static_cast<float>(Viewport().w) / screenSize_.x;
+}
+
+SDL_Rect SdlRenderer::Viewport() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return Letterbox(screenSize_, width, height);
+}
+
+/// Depth 0 is the window.
+void SdlRenderer::SelectLayer(int depth) {
+    const SDL_Rect viewport = Viewport();
+    if (depth > std::ssize(layers_)) {
+        layers_.push_back(CreateTexture(SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
+        SDL_SetTextureBlendMode(layers_.back().get(), Premultiplied());
+        SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(renderer_.get(), depth > 0 ? layers_[depth - 1].get() : nullptr);
+    if (depth == 0) SDL_RenderSetViewport(renderer_.get(), &viewport);
+}
+
+void SdlRenderer::BeginMask(const DrawList::Command& command, int depth) {
+    SelectLayer(depth);
+    const SDL_Rect area = LayerArea(command.bounds);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_.get(), &area);
+}
+
+void SdlRenderer::EndMask(const DrawList& list, const DrawList::Command& command, int depth) {
+    DrawTriangles(list, command, Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA));
+    SelectLayer(depth - 1);
+    const SDL_Rect area = LayerArea(command.bounds);
+    SDL_RenderCopy(renderer_.get(), layers_[depth - 1].get(), &area, &area);
+}
+
+void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& command, int blendMode) {
+    if (command.indexCount == 0) return;
+    SDL_Texture* texture = command.texture ? Load(*command.texture) : nullptr;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), static_cast<SDL_BlendMode>(blendMode));
+    }
+
+    // SDL checks every vertex it is shown, so it is shown only the stretch that the command uses.
+    const std::span<const int> indices = IndicesOf(list, command);
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    rebased_.clear();
+    for (const int index : indices) rebased_.push_back(index - lowest);
+    const DrawList::Vertex& first = list.vertices[lowest];
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &positions_[lowest].x, sizeof(Vec2),
+                          reinterpret_cast<const SDL_Color*>(&first.r), sizeof first, &first.u, sizeof first,
+                          highest - lowest + 1, rebased_.data(), command.indexCount, sizeof(int));
+}
+
+/// The whole pixels that `bounds` touches.
+SDL_Rect SdlRenderer::LayerArea(const engine::Rect& bounds) const {
+    const Vec2 scale{viewportSize_.x / screenSize_.x, viewportSize_.y / screenSize_.y};
+    const engine::Rect area = engine::Rect{bounds.min * scale, bounds.max * scale}.Intersection({{}, viewportSize_});
+    const int x = static_cast<int>(area.min.x);
+    const int y = static_cast<int>(area.min.y);
+    return {x, y, static_cast<int>(std::ceil(area.max.x)) - x, static_cast<int>(std::ceil(area.max.y)) - y};
+}
+
+SDL_Texture* SdlRenderer::Load(const engine::Texture& texture) {
+    Loaded& loaded = textures_[texture.id];
+    loaded.lastFrame = frame_;
+    if (loaded.texture && loaded.revision == texture.revision) return loaded.texture.get();
+
+    loaded.revision = texture.revision;
+    loaded.texture = CreateTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+    if (texture.file.empty()) {
+        SDL_UpdateTexture(loaded.texture.get(), nullptr, texture.rgba.data(), texture.width * BytesPerPixel);
+        return loaded.texture.get();
+    }
+
+    Surface page(IMG_Load(texture.file.c_str()), SDL_FreeSurface);
+    if (page && page->format->format != SDL_PIXELFORMAT_RGBA32) {
+        page.reset(SDL_ConvertSurfaceFormat(page.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (page && (page->w != texture.width || page->h != texture.height)) {
+        SDL_SetError("its size differs from the catalogue's");
+        page.reset();
+    }
+    if (!page) {
+        loaded.texture.reset();
+        Fail(fmt::format("cannot read {}", texture.file));
+    }
+    SDL_UpdateTexture(loaded.texture.get(), nullptr, page->pixels, page->pitch);
+    return loaded.texture.get();
+}
+
+SdlRenderer::TextureHandle SdlRenderer::CreateTexture(int access, int width, int height) {
+    TextureHandle texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, access, width, height));
+    if (!texture) Fail("cannot make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace vosk
