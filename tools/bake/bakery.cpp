@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <filesystem>
 #include <set>
 
 #include "bake/atlas.h"
 #include "bake/files.h"
 #include "bake/parallel.h"
+#include "bake/sound/mixer.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/catalogue_format.h"
 #include "engine/assets/rig.h"
@@ -20,6 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view SharedFolder = "Shared/";
 constexpr std::size_t BytesPerTexel = 4;
+constexpr int SoundRevision = 1;  ///< Raise it when the synthesiser changes how the same score sounds.
 
 /// One run over the sources.
 class Bakery {
@@ -32,6 +35,7 @@ public:
     BakeReport Run() {
         const std::vector<Picture> pictures = ReadAllPictures();
         WriteAtlases(RenderPictures(pictures));
+        WriteSounds();
         CopyFiles();
         RemoveStaleOutputs();
         CheckSkeletons();
@@ -101,6 +105,34 @@ private:
                 [&](std::size_t i) { WriteFile(OutputFile(missing[i].file), missing[i].Compose(renders_).ToPng()); });
         report_.pagesComposed = missing.size();
         WriteFile(OutputFile(std::string(engine::catalogue_format::FileName)), catalogue + "end\n");
+    }
+
+    void WriteSounds() {
+        const std::vector<std::string> files = SourcesEndingIn(".sound");
+        for (const std::string& file : files) outputs_.insert(Stem(file) + ".wav");
+        std::atomic<std::size_t> rendered = 0;
+        RunJobs(files.size(), [&](std::size_t i) { rendered += WriteSound(files[i]); });
+        report_.soundsRendered = rendered;
+    }
+
+    /// False when the baked file was up to date.
+    bool WriteSound(const std::string& file) const {
+        std::string inputs = std::to_string(SoundRevision);
+        const Score score = Score::Read(file, [&](const std::string& source) {
+            std::string text = read_(source);
+            inputs += text;
+            return text;
+        });
+        const std::string wav = OutputFile(Stem(file) + ".wav");
+        const std::string stamp = fmt::format("{}/sounds/{}.txt", folders_.cache, Stem(file));
+        if (fs::exists(wav) && engine::ReadWholeFile(stamp) == Fingerprint(inputs)) return false;
+        try {
+            WriteFile(wav, Mix(score).ToWav());
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
+        }
+        WriteFile(stamp, Fingerprint(inputs));
+        return true;
     }
 
     void CopyFiles() {

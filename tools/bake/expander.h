@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <pugixml.hpp>
 #include <string>
 
-namespace vosk::bake {
+#include "bake/files.h"
 
-/// Gives the text of a source by its path under `assets/`; throws `std::runtime_error` when there is none.
-using SourceReader = std::function<std::string(const std::string& file)>;
+namespace vosk::bake {
 
 /// Resolves the includes, pieces, tables and conditions of an SVG source (docs/assets.md). The result's root has the
 /// source's own attributes and holds plain SVG, what was included first, and the `<sprite>` elements.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vosk::bake {
+
+/// Gives the text of a source by its path under `assets/`; throws `std::runtime_error` when there is none.
+using SourceReader = std::function<std::string(const std::string& file)>;
 
 /// The contents of `file`; throws `std::runtime_error` when it cannot be read.
 std::string ReadFile(const std::string& file);

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "bake/files.h"
+#include "bake/expander.h"
 #include "engine/assets/source_text.h"
 
 namespace vosk::bake {

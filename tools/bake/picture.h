@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bake/expander.h"
+#include "bake/files.h"
 #include "engine/core/math.h"
 
 namespace vosk::bake {

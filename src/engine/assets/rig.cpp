@@ -10,18 +10,6 @@ namespace {
 
 constexpr std::string_view Nothing = "-";
 
-template <class... Args>
-void Require(bool holds, fmt::format_string<Args...> complaint, Args&&... args) {
-    if (!holds) throw std::runtime_error(fmt::format(complaint, std::forward<Args>(args)...));
-}
-
-/// What stands before and after the first `mark`; all of `text` and nothing when there is no mark.
-std::pair<std::string_view, std::string_view> Cut(std::string_view text, char mark) {
-    const std::size_t at = text.find(mark);
-    if (at == text.npos) return {text, {}};
-    return {text.substr(0, at), text.substr(at + 1)};
-}
-
 int Known(const std::vector<std::string>& names, std::string_view name, std::string_view kind) {
     const int index = IndexOfName(names, name);
     Require(index != Rig::None, "there is no {} '{}'", kind, name);

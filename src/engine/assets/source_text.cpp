@@ -18,6 +18,12 @@ std::size_t LeadingDigits(std::string_view text) {
 
 }  // namespace
 
+std::pair<std::string_view, std::string_view> Cut(std::string_view text, char mark) {
+    const std::size_t at = text.find(mark);
+    if (at == text.npos) return {text, {}};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
 std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators) {
     std::vector<std::string_view> words;
     for (std::size_t start = text.find_first_not_of(separators); start != text.npos;) {

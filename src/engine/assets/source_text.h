@@ -1,8 +1,11 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +13,15 @@
 namespace vosk::engine {
 
 using Words = std::span<const std::string_view>;
+
+/// Throws `std::runtime_error` with `complaint` unless the condition holds.
+template <class... Args>
+void Require(bool holds, fmt::format_string<Args...> complaint, Args&&... args) {
+    if (!holds) throw std::runtime_error(fmt::format(complaint, std::forward<Args>(args)...));
+}
+
+/// What stands before and after the first `mark`; all of `text` and nothing when there is no mark.
+std::pair<std::string_view, std::string_view> Cut(std::string_view text, char mark);
 
 /// The non-empty runs of `text` between any of the `separators`.
 std::vector<std::string_view> SplitWords(std::string_view text, std::string_view separators = " \t\r\n");
