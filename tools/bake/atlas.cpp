@@ -90,7 +90,7 @@ std::vector<AtlasPage> LayOutAtlas(const std::string& name, std::vector<AtlasEnt
         }
         std::string layout;
         for (const auto& [key, place] : page.places) layout += fmt::format("{} {} {} ", key, place.x, place.y);
-        page.file = fmt::format("Atlases/{}-{}-{}.png", name, pages.size(), Fingerprint(layout));
+        page.file = fmt::format("{}{}-{}-{}.png", AtlasFolder, name, pages.size(), Fingerprint(layout));
         pages.push_back(std::move(page));
     }
     return pages;

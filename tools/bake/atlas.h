@@ -10,6 +10,7 @@
 namespace vosk::bake {
 
 inline constexpr int MaxPageSide = 2048;
+inline constexpr std::string_view AtlasFolder = "Atlases/";
 
 struct AtlasEntry {
     const Picture* picture = nullptr;

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view SharedFolder = "Shared/";
 constexpr std::size_t BytesPerTexel = 4;
-constexpr int SoundRevision = 1;  ///< Raise it when the synthesiser changes how the same score sounds.
+constexpr int SoundRevision = 2;  ///< Raise it when the synthesiser changes how the same score sounds.
 
 /// One run over the sources.
 class Bakery {
@@ -151,6 +151,10 @@ private:
         for (const std::string_view line : engine::SplitWords(previous, "\n")) {
             const std::string file(line);
             if (!outputs_.contains(file)) fs::remove(OutputFile(file));
+        }
+        // A run that failed half way may have left pages that no list names.
+        for (const std::string& file : ListFiles(folders_.output)) {
+            if (file.starts_with(AtlasFolder) && !outputs_.contains(file)) fs::remove(OutputFile(file));
         }
         std::string list;
         for (const std::string& file : outputs_) list += file + '\n';

@@ -19,7 +19,8 @@ using engine::Words;
 constexpr float StepsPerBeat = 2;
 constexpr float StepTolerance = 0.01F;
 constexpr int MaxPhraseDepth = 16;
-constexpr float LooseTiming = 0.005F;  ///< Seconds by which a player of a tune may be late.
+constexpr float StringRollOff = 1.65F;  ///< 2 for an ideal string; a real body lifts the higher harmonics.
+constexpr float LooseTiming = 0.005F;   ///< Seconds by which a player of a tune may be late.
 constexpr float LooseForce = 0.1F;
 
 float NumberOr(std::string_view word, float fallback) {
@@ -139,7 +140,7 @@ private:
         for (float n = 1; n <= harmonics; ++n) {
             Layer& harmonic = instrument_->layers.emplace_back(layer);
             harmonic.ratio *= n;
-            harmonic.level *= std::sin(n * place) / std::sin(place) / (n * n);
+            harmonic.level *= std::sin(n * place) / std::sin(place) / std::pow(n, StringRollOff);
             harmonic.decay /= 1 + damping * (n - 1);
         }
     }
