@@ -75,7 +75,7 @@ TEST_F(BakeryTest, TrimsAndMeasuresInDesignPixelsFromTheLowerLeft) {
     Draw("Images/Kit.svg", R"x(
         <sprite name="part" viewBox="-20 -30 40 40" scale="2" density="0.5" pivot="0 0" hit="alpha">
           <rect x="-10" y="-25" width="10" height="15" fill="red"/></sprite>
-        <sprite name="/Frames/plate" viewBox="0 0 20 20" scale="2" slice="1 2 3 4">
+        <sprite name="/Frames/wide plate" viewBox="0 0 20 20" scale="2" slice="1 2 3 4">
           <rect x="5" y="5" width="10" height="10"/></sprite>)x");
     Run();
 
@@ -88,7 +88,7 @@ TEST_F(BakeryTest, TrimsAndMeasuresInDesignPixelsFromTheLowerLeft) {
     EXPECT_EQ(part.AlphaAt({0.35F, 0.7F}), 1);
     EXPECT_EQ(part.AlphaAt({0.35F, 0.3F}), 0);
 
-    const engine::Sprite& plate = Sprite("Frames/plate");
+    const engine::Sprite& plate = Sprite("Frames/wide plate");
     EXPECT_EQ(plate.content, (Rect{{0, 0}, {40, 40}}));
     EXPECT_EQ(plate.border, (engine::Insets{2, 4, 6, 8}));
 }

@@ -6,6 +6,7 @@
 
 #include "bake/files.h"
 #include "bake/packer.h"
+#include "engine/assets/catalogue_format.h"
 
 namespace vosk::bake {
 namespace {
@@ -48,7 +49,9 @@ std::string DescribeSprite(const Picture& picture, const Render& render, const B
     };
     const Box& content = render.content;
     const engine::Insets& border = picture.border;
-    std::string line = fmt::format("sprite {} {:g} {:g} {:g} {:g}", picture.path, picture.size.x, picture.size.y,
+    std::string path = picture.path;
+    std::ranges::replace(path, ' ', engine::catalogue_format::BlankInPath);
+    std::string line = fmt::format("sprite {} {:g} {:g} {:g} {:g}", path, picture.size.x, picture.size.y,
                                    picture.pivot.x, picture.pivot.y);
     line += fmt::format(" {:g} {:g} {:g} {:g}", across(content.x), up(content.Bottom()), across(content.Right()),
                         up(content.y));

@@ -70,10 +70,8 @@ public:
                         .keepsHitAlpha = Setting(sprite, "hit") == "alpha",
                         .mayBeEmpty = Setting(sprite, "empty") == "true"};
         try {
-            if (picture.atlas.empty()) throw std::runtime_error("no atlas is named");
-            if ((picture.path + picture.atlas).find_first_of(" \t\n#") != std::string::npos) {
-                throw std::runtime_error("a path holds a blank or a '#'");
-            }
+            engine::Require(engine::SplitWords(picture.atlas).size() == 1, "it needs an atlas, named in one word");
+            engine::Require(picture.path.find_first_of("|#") == std::string::npos, "a path cannot hold '|' or '#'");
             Measure(sprite, picture);
             picture.svg = Isolate(sprite, picture);
         } catch (const std::runtime_error& error) {

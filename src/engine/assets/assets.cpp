@@ -51,6 +51,7 @@ Texture ReadPage(Fields& fields, const std::string& folder) {
 
 Sprite ReadSprite(Fields& fields, const Texture& page) {
     Sprite sprite{.path = std::string(fields.Word()), .texture = &page};
+    std::ranges::replace(sprite.path, catalogue_format::BlankInPath, ' ');
     sprite.size = fields.Pair();
     sprite.pivot = fields.Pair();
     sprite.content = {fields.Pair(), fields.Pair()};

@@ -15,6 +15,7 @@ namespace vosk::engine::catalogue_format {
 inline constexpr std::string_view FileName = "catalogue.txt";
 inline constexpr std::string_view Version = "1";
 inline constexpr std::string_view HexDigits = "0123456789abcdef";
+inline constexpr char BlankInPath = '|';
 inline constexpr int AlphaPerHexStep = 17;
 
 }  // namespace vosk::engine::catalogue_format
