@@ -136,7 +136,7 @@ private:
     }
 
     void CopyFiles() {
-        for (const std::string_view extension : {".skel", ".csv", ".json"}) {
+        for (const std::string_view extension : {".skel", ".rig", ".csv", ".json"}) {
             for (const std::string& file : SourcesEndingIn(extension)) {
                 WriteFile(OutputFile(file), read_(file));
                 outputs_.insert(file);

@@ -34,6 +34,7 @@ public:
     void Read(Words line) {
         const std::string_view keyword = line[0];
         const Words rest = line.subspan(1);
+        if (keyword == "include") return ReadInclude(rest);
         if (keyword == "bone") return ReadBone(rest);
         if (keyword == "slot") return ReadSlot(rest);
         if (keyword == "animation") return ReadAnimation(rest);
@@ -47,8 +48,19 @@ public:
     }
 
 private:
+    void ReadInclude(Words words) {
+        Require(words.size() == 1 && !including_, "expected 'include PATH', outside any included file");
+        const std::optional<std::string> text = assets_.ReadFile(words[0], ".rig");
+        Require(text.has_value(), "there is no file '{}.rig'", words[0]);
+        including_ = true;
+        ReadLines(words[0], *text, [this](Words line) { Read(line); });
+        including_ = false;
+    }
+
     void ReadHeading(std::string_view keyword, Words words) {
-        if (keyword == "pictures") {
+        if (keyword == "mirrored") {
+            rig_.stage.xAxis.x = -1;
+        } else if (keyword == "pictures") {
             folders_.insert(folders_.end(), words.begin(), words.end());
         } else if (keyword == "scale") {
             Require(words.size() == 1 && rig_.bones.empty(), "expected one 'scale FACTOR', before the bones");
@@ -180,7 +192,8 @@ private:
     const Assets& assets_;
     Rig rig_;
     float scale_ = 1;
-    std::vector<std::string_view> folders_;
+    bool including_ = false;
+    std::vector<std::string> folders_;
     std::vector<std::string> boneNames_;
     std::vector<std::string> slotNames_;
     std::vector<std::string> pictureNames_;

@@ -54,6 +54,7 @@ struct Rig {
     /// Throws `std::runtime_error` naming `path` and the line at fault.
     static Rig Parse(std::string_view path, std::string_view text, const Assets& assets);
 
+    Affine stage;  ///< What the bones without a parent stand on.
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     std::vector<std::string> skinNames;

@@ -104,7 +104,7 @@ void SkeletonData::Pose(int skin, Moment now, Moment before, float blend, std::v
         if (blend < 1) pose = Blend(SampleBone(previous, i, before.time), pose, blend);
         Affine local = Affine::From(bone.joint + pose.offset, pose.degrees, pose.scale);
         local.origin -= local.Direction(bone.joint);
-        moved[i] = bone.parent == Rig::None ? local : moved[bone.parent] * local;
+        moved[i] = (bone.parent == Rig::None ? rig.stage : moved[bone.parent]) * local;
     }
 
     pieces.clear();
