@@ -15,7 +15,8 @@ struct PointerEvent {
 };
 
 // A component takes input by also deriving from these. An event goes to the enabled handlers of the node that was hit,
-// or else of its nearest ancestor that has one.
+// or else of its nearest ancestor that has one. Under a canvas, a node with a tap or drag handler is hit anywhere on
+// its box, even while the handler is disabled.
 
 class TapHandler {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct Touch {
 /// the first finger.
 class Input {
 public:
+    Input();
+    ~Input();
+
     // This frame's state.
 
     Vec2 PointerPosition() const;
@@ -52,6 +56,15 @@ public:
     void TurnWheel(float steps);
     void PressKey(Key key);
     void Type(std::string text);
+
+private:
+    friend class Engine;
+    struct State;
+
+    /// Takes this frame's share of the queue, and sends it to the handlers.
+    void Dispatch();
+
+    std::unique_ptr<State> state_;
 };
 
 inline Input& Inputs() {

@@ -49,6 +49,10 @@ protected:
 
 private:
     friend class Node;
+    friend class Stage;
+
+    /// Brings the callbacks up to date with the flags. Any of them may change the flags again.
+    void Reconcile();
 
     // The steps of a started, active and enabled component, in the order of starting. These defaults take the component
     // off the step's list, so one that does not override a step costs nothing per frame.
@@ -57,7 +61,12 @@ private:
     virtual void LateUpdate();
 
     Node* node_ = nullptr;
+    unsigned routineEpoch_ = 0;  ///< Routines started under another value have ended.
     bool enabled_ = true;
+    bool awake_ = false;  ///< From `Awake` to `OnDestroy`.
+    bool live_ = false;   ///< From `OnEnable` to `OnDisable`.
+    bool startQueued_ = false;
+    bool started_ = false;
 };
 
 }  // namespace vosk::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/roles.h"
 
 namespace vosk::engine {
 
@@ -60,9 +62,11 @@ public:
     Node& Child(int index) const { return *children_.at(index); }
     /// The first descendant of that name, depth first, inactive ones included.
     Node* Find(std::string_view name) const;
-    int SiblingIndex() const;
+    int SiblingIndex() const { return siblingIndex_; }
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
+    /// In tree order: scene by scene, a parent before its children.
+    bool Precedes(const Node& other) const;
 
     // Components. A search finds subclasses too, and "in children" begins with this node, depth first.
 
@@ -105,6 +109,7 @@ public:
     }
 
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    const Roles& GetRoles() const { return roles_; }
 
     // Placement.
 
@@ -122,6 +127,7 @@ public:
     /// Degrees, counter-clockwise.
     float Rotation() const { return rotation_; }
     void SetRotation(float degrees);
+    Affine ToParent() const { return Affine::From(LocalPosition(), rotation_, scale_); }
     Affine ToWorld() const;
 
     // The box that images fill and texts flow in. Anchors and the pivot are shares of a box, (0, 0) at its lower left;
@@ -149,12 +155,47 @@ public:
     Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
 
     /// It or an ancestor carries a `Canvas`.
-    bool IsUI() const;
+    bool IsUI() const { return ui_; }
+
+    /// Says that the size of its content, or its `LayoutItem`, changed.
+    void InvalidateLayout();
 
 private:
+    friend class LayoutQueue;
+    friend class Stage;
+
+    using Siblings = std::vector<std::unique_ptr<Node>>;
+
+    enum class Change {
+        Placement,  ///< Position, scale or rotation.
+        Box,        ///< Size, pivot or anchors.
+        Children,   ///< One came, went, changed places, or was switched on or off.
+    };
+
     explicit Node(std::string name);
 
     Component& Attach(std::unique_ptr<Component> component);
+
+    /// Calls `visit` on this node and all below it, in tree order. It must not change the tree.
+    void Visit(const std::function<void(Node&)>& visit);
+    Siblings& GetSiblings() const;
+    static Node& Insert(std::unique_ptr<Node> node, Node* parent, int index);
+    std::unique_ptr<Node> Detach();
+
+    void SetHeld(bool held);
+    void RefreshActive();
+    void SpreadActive(std::vector<Component*>& affected);
+    void RefreshSpace();
+    void ExpireHandles();
+
+    /// Every change that may alter the picture or a layout comes through here.
+    void Changed(Change change);
+    void ForgetWorld();
+    /// Where the anchors put the pivot, from the parent's pivot.
+    Vec2 AnchorPoint() const;
+    /// The distance between the anchors.
+    Vec2 AnchorSpan() const;
+    void SetWorldPlacement(const Affine& world);
 
     template <class T>
     void Collect(Search search, std::vector<T*>& matches) const {
@@ -169,8 +210,17 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    Roles roles_;
+    int siblingIndex_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;
+    bool held_ = false;  ///< Kept inactive while it is built or torn down.
+    bool doomed_ = false;
+    bool ui_ = false;
+    bool isScreen_ = false;  ///< It carries an outermost canvas.
+    bool layoutQueued_ = false;
+    mutable bool worldKnown_ = false;  ///< Never while it is false on a node that this one's place depends on.
+    mutable Affine world_;
 
     Vec2 anchoredPosition_;
     Vec2 scale_{1, 1};

@@ -51,6 +51,37 @@ public:
         }
         return nullptr;
     }
+
+    /// Where nodes without a parent go. Before the first load that is a nameless scene.
+    Node& ActiveRoot();
+
+private:
+    friend class Engine;
+
+    struct Request {
+        enum class Kind { Replace, Add, Unload };
+
+        Kind kind;
+        std::string scene;
+        bool due = false;
+    };
+
+    struct Scene {
+        std::string name;
+        Ref<Node> root;
+    };
+
+    /// Carries out what was asked before this call. True if the scenes were replaced.
+    bool ApplyRequests();
+    void Ask(Request::Kind kind, std::string_view name);
+    bool WillBeLoaded(std::string_view name) const;
+    void Open(const std::string& name);
+    void Close(std::vector<Scene> scenes);
+
+    Templates builders_;
+    std::vector<Scene> scenes_;
+    std::vector<Request> requests_;
+    std::string active_;
 };
 
 inline SceneManager& Scenes() {

@@ -10,6 +10,8 @@ namespace vosk::engine {
 struct FrameTime {
     static constexpr float FixedDelta = 0.02F;
     static constexpr float MaxDelta = 0.25F;
+    /// A wait this near its end is over, so that rounding never costs a frame: sixty sixtieths make a second.
+    static constexpr double Tolerance = 1e-4;
 
     std::int64_t frame = 0;
     float delta = 0;

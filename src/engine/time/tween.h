@@ -41,11 +41,13 @@ public:
     bool IsPlaying() const;
 
 protected:
+    friend class Sequence;
+
     std::weak_ptr<State> state_;
 };
 
 /// Tweens, waits and calls, one after another. It takes over the tweens given to it; each reads its start value when
-/// the sequence first reaches it. Add every step before the frame ends.
+/// the sequence first reaches it. Add every step at once. A step whose target is gone is skipped.
 class Sequence : public Tween {
 public:
     Sequence() = default;
@@ -61,7 +63,8 @@ public:
 /// Calls `apply` each frame with the eased progress, from 0 to 1.
 Tween TweenProgress(const Object& owner, float seconds, std::function<void(float progress)> apply);
 
-/// Tweens of a node's placement. `Kill`, `Pause` and `Play` reach every tween of that node, whoever owns it.
+/// Tweens of a node's placement. `Kill`, `Pause` and `Play` reach every tween of that node, whoever owns it,
+/// and the whole of a sequence that holds one.
 class NodeTweens {
 public:
     NodeTweens(const Object& owner, Node& target) : owner_(owner), target_(target) {}

@@ -24,6 +24,7 @@ public:
     void SetFillAmount(float amount);
 
     /// Above 0, taps count only where the sprite's alpha reaches it; for a button on the same node too.
+    float AlphaHitThreshold() const { return alphaHitThreshold_; }
     void SetAlphaHitThreshold(float threshold) { alphaHitThreshold_ = threshold; }
 
     bool Contains(Vec2 local) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +14,28 @@ namespace vosk::engine {
 /// `Start` is left or top.
 enum class Align { Start, Center, End, Stretch };
 
+/// One of the two directions, as the member of a vector that lies along it.
+using Axis = float Vec2::*;
+
+/// What the kinds of layout share. A node has at most one; a disabled one does nothing.
+class Layout : public Component {
+public:
+    /// Whether the node takes the size of its content.
+    virtual bool Fits(Axis axis) const = 0;
+    /// What the content takes, with the padding.
+    virtual float Measure(Axis axis) const = 0;
+    /// Sizes and places the children along one axis.
+    virtual void Arrange(Axis axis) = 0;
+
+protected:
+    void OnEnable() override;
+
+    /// The children that it places.
+    std::vector<Node*> Items() const;
+    /// `offset` runs from the node's left or top edge to the item's.
+    static void Place(Node& item, Axis axis, float offset, float size);
+};
+
 struct StackDef {
     bool vertical = true;
     float spacing = 0;
@@ -23,13 +47,24 @@ struct StackDef {
 };
 
 /// A column from the top, or a row from the left.
-class StackLayout : public Component {
+class StackLayout : public Layout {
 public:
-    explicit StackLayout(StackDef def = {});
+    explicit StackLayout(StackDef def = {}) : def_(def) {}
 
-    const StackDef& Def() const;
+    const StackDef& Def() const { return def_; }
     void SetDef(const StackDef& def);
     void SetSpacing(float spacing);
+
+    bool Fits(Axis axis) const override;
+    float Measure(Axis axis) const override;
+    void Arrange(Axis axis) override;
+
+private:
+    bool RunsAlong(Axis axis) const { return (axis == &Vec2::y) == def_.vertical; }
+    void ArrangeAlong(Axis axis, float start, float room);
+    void ArrangeAcross(Axis axis, float start, float room);
+
+    StackDef def_;
 };
 
 struct GridDef {
@@ -42,15 +77,26 @@ struct GridDef {
 };
 
 /// Equal cells, row by row from the top, centred across the node's width.
-class GridLayout : public Component {
+class GridLayout : public Layout {
 public:
-    explicit GridLayout(GridDef def = {});
+    explicit GridLayout(GridDef def = {}) : def_(def) {}
 
-    const GridDef& Def() const;
+    const GridDef& Def() const { return def_; }
     void SetDef(const GridDef& def);
+
+    bool Fits(Axis axis) const override;
+    float Measure(Axis axis) const override;
+    void Arrange(Axis axis) override;
+
+private:
+    int Columns() const { return std::max(def_.columns, 1); }
+    /// Of so many cells in a line, with the gaps between them.
+    float Extent(Axis axis, int cells) const;
+
+    GridDef def_;
 };
 
-/// How the layout of the parent treats this node.
+/// How the layout of the parent treats this node. After a later change, call `Node::InvalidateLayout`.
 class LayoutItem : public Component {
 public:
     float flex = 0;        ///< Above 0: its share of the room that the others leave along a stack.

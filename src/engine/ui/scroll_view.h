@@ -18,9 +18,9 @@ public:
     /// When set, it gets the wheel in place of the view.
     std::function<void(const PointerEvent& event, float steps)> WheelOverride;
 
-    ScrollView(Node& content, Axes axes);
+    ScrollView(Node& content, Axes axes) : content_(content), axes_(axes) {}
 
-    Node& Content() const;
+    Node& Content() const { return content_; }
 
     /// How far it is scrolled from the top, in pixels. Setting it lays the content out first, clamps and ends a glide.
     float OffsetY() const;
@@ -35,6 +35,28 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event, float steps) override;
+
+    /// Pulls the content of every active view back over its box. The frame does it after layout.
+    static void ConfineAll();
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void LateUpdate() override;
+
+    /// In the view's own space.
+    Rect ContentBounds() const;
+    /// Moves the content as far along `shift` as its axes and the box allow.
+    void Scroll(Vec2 shift);
+
+    Node& content_;
+    Axes axes_;
+    bool dragging_ = false;
+    Vec2 dragged_;   ///< In this frame.
+    Vec2 velocity_;  ///< Pixels a second.
 };
 
 }  // namespace vosk::engine

@@ -16,6 +16,10 @@ public:
     Vec2 ScreenToWorld(Vec2 screen) const;
     /// The part of the world that is on the screen.
     Rect View() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace vosk::engine

@@ -16,7 +16,13 @@ public:
     void SetBox(Rect box) { box_ = box; }
     int Priority() const { return priority_; }
 
+    /// The one that takes a press at that point of the world, or null.
+    static Collider* At(Vec2 world);
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     Rect box_;
     int priority_;
 };
