@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "meta/workshop/work_shop.h"
 #include "shell/game.h"
+#include "shell/saturate.h"
 #include "shell/widgets/button_menu_hightlight.h"
 
 namespace vosk {

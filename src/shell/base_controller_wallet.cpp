@@ -1,0 +1,226 @@
+#include "engine/scene/scene_manager.h"
+#include "services/analytics/analytic_controller.h"
+#include "services/server/api_helper.h"
+#include "shell/base_controller.h"
+#include "shell/dialogs/dialog_confirm_purchase.h"
+#include "shell/dialogs/dialog_not_enough_super_cash.h"
+#include "shell/effects/cash_fly_effect.h"
+#include "shell/game.h"
+#include "shell/saturate.h"
+#include "shell/ui/layers.h"
+
+namespace vosk {
+namespace {
+
+namespace TEXT_SPRITE = DATA_RESOURCES::TEXT_SPRITE;
+
+constexpr int MostFlyingSkillPoints = 20;
+constexpr int MostFlyingChests = 5;
+
+/// A second boost of the same multiplier extends the running one.
+void StartBoost(const ItemsEntity::Param& item) {
+    const double factor = item.CompleteIncomeIncreaseFactor;
+    if (!Save().BoostMultipleEndTime.contains(factor)) {
+        Save().BoostMultipleStartTime[factor] = Save().BoostMultipleEndTime[factor] = Now();
+    }
+    Save().BoostMultipleEndTime[factor] += item.ActiveTimeSeconds * TicksPerSecond;
+}
+
+}  // namespace
+
+void BaseController::AddCash(double cash, ContinentType continent) {
+    const double gain = std::abs(cash);
+    Data().SetCashByContinent(continent, Data().CashByContinent(continent) + gain);
+    Data().SetCashNetworthByContinent(continent, Data().CashNetworthByContinent(continent) + gain);
+    Game().InvokeOnCashChangeCallback();
+}
+
+bool BaseController::UseCash(double cash, ContinentType continent) {
+    const char* currency = DATA_TEXT::CASH::LIST[Index(continent)];
+    if (!CheckEnoughCash(cash, continent)) {
+        ShowToast(fmt::format("{} {} {}", DATA_TEXT::NOT_ENOUGH, currency, TEXT_SPRITE::SPRITE[Index(continent)]));
+        return false;
+    }
+    Log("Use {}: {}", currency, NumberFormatter::MinifyFormat(cash));
+    Data().SetCashByContinent(continent, std::max(Data().CashByContinent(continent) - cash, 0.0));
+    Game().InvokeOnCashChangeCallback();
+    return true;
+}
+
+bool BaseController::CheckEnoughCash(double amount, ContinentType continent) {
+    return amount <= Data().CashByContinent(continent);
+}
+
+void BaseController::AddSuperCash(double superCash) {
+    Log("AddSuperCash 1");
+    Data().SetSuperCash(Data().SuperCash() + superCash);
+    Data().SetSuperCashNetWorth(Data().SuperCashNetWorth() + superCash);
+    Game().UpdateMyInfo();
+    Game().InvokeOnSuperCashChangeCallback();
+
+    const Node* counter = Scenes().FindWithTag(tags::SuperCashText);
+    if (!counter || !HasCollectEffect()) return;
+    Log("AddSuperCash 2");
+    Game().CashFlyEffect->StartEff(counter, ItemType::AddSuperCash);
+}
+
+void BaseController::UseSuperCash(double superCash, SpendSuperCashType type, Callback onConfirmPurchase,
+                                  const ItemsEntity::Param* item, const DialogSkillShopItem* skillShopItem) {
+    if (!CheckEnoughSuperCash(superCash)) return Dialogs().DialogNotEnoughSuperCash().OnShow();
+    if (type == SpendSuperCashType::None) return UseSuperCashSuccess(superCash, std::move(onConfirmPurchase));
+
+    DialogConfirmPurchase& dialog = Dialogs().DialogConfirmPurchase();
+    dialog.OnShow(superCash, type, item, skillShopItem);
+    dialog.OnClickConfirm = Own([=, this] { UseSuperCash(superCash, SpendSuperCashType::None, onConfirmPurchase); });
+}
+
+void BaseController::UseSuperCashSuccess(double superCash, Callback onConfirmPurchase) {
+    Log("Use SuperCash: {}", FormatGeneral(superCash));
+    Data().SetSuperCash(Data().SuperCash() - superCash);
+    Game().InvokeOnSuperCashChangeCallback();
+    Run(std::move(onConfirmPurchase));
+}
+
+bool BaseController::CheckEnoughSuperCash(double amount) {
+    return amount <= Data().SuperCash();
+}
+
+void BaseController::AddSkillPoint(int point, ContinentType continent, bool showEffect, const Node* coinFlyStartPos,
+                                   Callback callback) {
+    const int total = Data().SkillPointNetworthByContinent(continent);
+    const int room = std::max(Data().MaxSkillPointByContinent(continent) - total, 0);
+    const int granted = std::min(point, room);
+    Data().SetSkillPointByContinent(continent, SaturatingAdd(Data().SkillPointByContinent(continent), granted));
+    Data().SetSkillPointNetworthByContinent(continent, total + granted);
+    if (showEffect) ShowSkillPoints(granted, continent, coinFlyStartPos, std::move(callback));
+    Game().InvokeOnSkillpointChangeCallback();
+}
+
+void BaseController::ShowSkillPoints(int point, ContinentType continent, const Node* coinFlyStartPos,
+                                     Callback callback) {
+    ItemsEntity::Param shown{.ItemType = ItemType::AddSkillPoint};
+    shown.SkillPathID = static_cast<decltype(shown.SkillPathID)>(continent);
+    shown.SkillPointAmount = point;
+    CreateReceiveEffect(DATA_TEXT::ADD_ITEM, shown, std::move(callback));
+    Game().CashFlyEffect->StartEff(GetSkillCoinType(continent), coinFlyStartPos, ItemType::AddSkillPoint,
+                                   std::min(point, MostFlyingSkillPoints));
+}
+
+bool BaseController::UseSkillPoint(int point, ContinentType continent) {
+    if (!CheckEnoughSkillPoint(point, continent)) {
+        ShowToast(fmt::format("{} {} {}", DATA_TEXT::NOT_ENOUGH, DATA_TEXT::SKILL_POINT,
+                              TEXT_SPRITE::SKILL_POINT[Index(continent)]));
+        return false;
+    }
+    Data().SetSkillPointByContinent(continent, Data().SkillPointByContinent(continent) - point);
+    Game().InvokeOnSkillpointChangeCallback();
+    return true;
+}
+
+bool BaseController::CheckEnoughSkillPoint(int point, ContinentType continent) {
+    return point <= Data().SkillPointByContinent(continent);
+}
+
+void BaseController::AddItem(int itemID, bool showEffect, int count, Callback callback) {
+    const ItemsEntity::Param* item = Data().ItemDictionary.Find(itemID);
+    if (!item) return;
+    const int granted = std::max(count, 0);
+
+    switch (item->ItemType) {
+        case ItemType::IncomeFactor:
+        case ItemType::InstantCash:
+            if (granted > 0) Save().Inventory[itemID] = SaturatingAdd(Save().Inventory[itemID], granted);
+            if (!showEffect) return;
+            CreateReceiveEffect(DATA_TEXT::ADD_ITEM, *item, std::move(callback));
+            return Game().InvokeOnItemChangeCallback();
+        case ItemType::AddSkillPoint: {
+            const auto continent = static_cast<ContinentType>(item->SkillPathID);
+            if (count >= 0) return AddSkillPoint(count, continent, showEffect, nullptr, std::move(callback));
+            if (showEffect) ShowSkillPoints(-count, continent, nullptr, std::move(callback));
+            return Game().InvokeOnSkillpointChangeCallback();
+        }
+        case ItemType::AddChest: return AddChest(item->ChestType, granted, showEffect, showEffect, std::move(callback));
+        default: return;
+    }
+}
+
+void BaseController::UseItem(int itemID) {
+    int* owned = Save().Inventory.Find(itemID);
+    if (!owned || *owned <= 0) return;
+    if (--*owned == 0) Save().Inventory.erase(itemID);
+
+    ItemsEntity::Param shown = Data().ItemDictionary.at(itemID);
+    if (shown.ItemType == ItemType::IncomeFactor) {
+        StartBoost(shown);
+    } else if (shown.ItemType == ItemType::InstantCash) {
+        shown = {.ItemType = ItemType::AddCashAmount, .InstantCashAmount = CashFromInstantTime(shown.InstantCashTime)};
+        AddCash(shown.InstantCashAmount);
+    }
+    CreateReceiveEffect(DATA_TEXT::USE_ITEM, shown);
+    Game().InvokeOnItemChangeCallback();
+}
+
+void BaseController::AddMultiItem(Amounts itemList, double superCashGain) {
+    for (const auto& [itemID, count] : itemList) AddItem(itemID, false, count);
+    if (superCashGain <= 0) return AddItemIndex(std::move(itemList), 0);
+    AddSuperCash(superCashGain);
+    CreateReceiveEffectSuperCash(DATA_TEXT::ADD_ITEM, superCashGain, [this, itemList] { AddItemIndex(itemList, 0); });
+}
+
+void BaseController::AddItemIndex(Amounts itemList, std::size_t index) {
+    if (index >= itemList.size()) return;
+    const auto [itemID, count] = itemList[index];
+    AddItem(itemID, true, -count, [this, itemList, index] { AddItemIndex(itemList, index + 1); });
+}
+
+void BaseController::AddChest(ChestType chestType, int count, bool showEffect, bool showReceiveEffect,
+                              Callback callback) {
+    int& owned = Save().ChestSavegames[chestType];
+    owned = SaturatingAdd(owned, count);
+    if (showEffect) {
+        Game().CashFlyEffect->StartEff(GetCoinType(chestType), nullptr, ItemType::AddChest,
+                                       std::clamp(count, 1, MostFlyingChests));
+    }
+    if (showReceiveEffect) {
+        CreateReceiveEffect(DATA_TEXT::ADD_ITEM, {.ItemType = ItemType::AddChest, .ChestType = chestType},
+                            std::move(callback));
+    }
+    Game().InvokeOnChestChangeCallback();
+}
+
+bool BaseController::UseChest(ChestType chestType) {
+    int* owned = Save().ChestSavegames.Find(chestType);
+    if (!owned || *owned <= 0) return false;
+    --*owned;
+    Game().InvokeOnChestChangeCallback();
+    return true;
+}
+
+void BaseController::AddPartsFromChest(const Amounts& chestData) {
+    for (const auto& [id, parts] : chestData) AddCollectibleParts(id, parts);
+    Game().InvokeOnWorkshopChangeCallback();
+}
+
+void BaseController::AddCollectibleParts(int id, int parts) {
+    CollectibleSavegame& card = Save().CollectibleSavegames.at(id);
+    const auto& levels = Data().CollectibleLevelsDictionary.at(id);
+    while (card.Level < Data().CollectiblesDictionary.at(id).MaxLevel) {
+        parts = SaturatingAdd(parts, std::exchange(card.Parts, 0));
+        const int required = levels.at(card.Level + 1).PartsRequired;
+        if (parts < required) {
+            card.Parts = parts;
+            return;
+        }
+        parts -= required;
+        ++card.Level;
+    }
+}
+
+void BaseController::PurchaseProductSuccess(const std::string& productID, const std::string& receipt, int value) {
+    Log("{} {}", productID, value);
+    Game().AnalyticController->LogEventPurchase(productID, value);
+    Game().APIHelper->ChargeIAP(productID, receipt, value);
+    Game().AnalyticController->LogEvent(productID, "tier", Game().OpenShaftCount() + Save().CurrentMine * 100);
+}
+
+}  // namespace vosk

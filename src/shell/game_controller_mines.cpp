@@ -1,0 +1,124 @@
+#include "data/analytic_event.h"
+#include "data/iap_package_id.h"
+#include "data/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "mine/mine_controller.h"
+#include "mine_dialogs/managers/dialog_manager.h"
+#include "model/mine_model.h"
+#include "services/analytics/analytic_controller.h"
+#include "services/shop/iap_package_controller.h"
+#include "services/social/facebook_helper.h"
+#include "shell/game.h"
+#include "shell/game_controller.h"
+#include "shell/saturate.h"
+
+namespace vosk {
+namespace {
+
+constexpr int MinesPerContinent = 5;
+constexpr int ScorePerSuperCash = 30;
+
+/// The sale that buying the mine of an order opens.
+constexpr std::pair<int, const char*> OfferByMine[] = {
+    {1, IAP_PACKAGE_ID::GOLD_1},
+    {2, IAP_PACKAGE_ID::RUBY_1},
+    {5, IAP_PACKAGE_ID::SAND_1},
+    {10, IAP_PACKAGE_ID::SAKURA_1},
+};
+
+double SkillFactor(int mineOrder) {
+    double factor = 1;
+    for (const auto& [id, level] : Save().SkillSaveGame) {
+        const SkillEntity::Param& skill = Data().SkillDictionary.at(id);
+        const bool applies = skill.EffectId == SkillType::AllMinesSkillNode ||
+                             (skill.EffectId == SkillType::SingleMineSkillNode && skill.ParamY == mineOrder);
+        if (applies) factor *= 1 + skill.ParamX.at(level - 1) / 100;
+    }
+    return factor;
+}
+
+/// Applies the secondary effect of the card that `area` wears, and gives its production factor.
+double ApplyWornCard(ManagerArea area, int continent, StatsIncreaseModel& factors) {
+    const CollectibleSavegame* card = Save().CollectibleSavegames.Find(Save().CurrentActiveWorkerCard(area));
+    if (!card || card->Level == 0) return 1;
+    const auto& row = Data().CollectiblesDictionary.at(card->CollectibleId);
+    const auto& level = Data().CollectibleLevelsDictionary.at(card->CollectibleId).at(card->Level);
+
+    using Effect = CollectibleSecondaryEffect;
+    if (row.SecondaryEffectId == Effect::GlobalIncome ||
+        (row.SecondaryEffectId == Effect::ContinentalIncome && row.SecondaryEffectTargetId == continent)) {
+        factors.MineCollectibleIncreaseFactor *= level.SecondaryEffectFactor;
+    }
+    return level.ProductionFactor;
+}
+
+std::shared_ptr<MineSavegame> FreshMine(int order, int prestigeCount) {
+    auto mine = std::make_shared<MineSavegame>();
+    mine->ContinentIndex = order / MinesPerContinent;
+    mine->MineIndex = order % MinesPerContinent;
+    mine->PrestigeCount = prestigeCount;
+    return mine;
+}
+
+}  // namespace
+
+void GameController::CreateMineModel() {
+    for (int order = 0; order < std::ssize(Save().Mines); ++order) MineModels.push_back(NewMineModel(order));
+}
+
+std::shared_ptr<MineModel> GameController::NewMineModel(int index) const {
+    return std::make_shared<MineModel>(index);
+}
+
+int GameController::OpenShaftCount() const {
+    return MineController ? MineController->NumberActiveCorridor() : 0;
+}
+
+void GameController::UpdateStatIncreaseModel() {
+    for (int order = 0; order < std::ssize(MineModels); ++order) {
+        StatsIncreaseModel& factors = MineModels[order]->StatsIncreaseModel;
+        const int continent = order / MinesPerContinent;
+        factors.MineSkillIncreaseFactor = SkillFactor(order);
+        factors.MineCollectibleIncreaseFactor = 1;
+        factors.CorridorWorkerIncreaseFactor = ApplyWornCard(ManagerArea::Corridor, continent, factors);
+        factors.GroundWorkerIncreaseFactor = ApplyWornCard(ManagerArea::Ground, continent, factors);
+        factors.ElevatorWorkerIncreaseFactor = ApplyWornCard(ManagerArea::Elevator, continent, factors);
+    }
+    if (MineController.Runs()) MineController->UpdateIdleCash();
+}
+
+void GameController::CreateNewMine() {
+    const int order = ++Save().CurrentMineUnlocked;
+    Save().Mines.push_back(FreshMine(order, 0));
+    MineModels.push_back(NewMineModel(order));
+    UpdateStatIncreaseModel();
+    for (const auto& [mine, offer] : OfferByMine) {
+        if (mine == order) IAPPackageController->StartSaleOffer(offer, 0);
+    }
+}
+
+void GameController::PrestigeMine(int index) {
+    if (index == Save().CurrentMine && MineController) Scenes().RootOf(SCENE::MINE)->Freeze();
+
+    const int prestigeCount = Save().Mines.at(index)->PrestigeCount + 1;
+    Save().Mines[index] = FreshMine(index, prestigeCount);
+    MineModels[index] = NewMineModel(index);
+    UpdateStatIncreaseModel();
+    AnalyticController->LogEvent(ANALYTIC_EVENT::PRESTIGE_MINE, "mine", fmt::format("{}-{}", index, prestigeCount));
+}
+
+void GameController::GoToMine(int mineIndex) {
+    Scenes().Load(SCENE::LOAD);
+    Save().CurrentMine = mineIndex;
+    DialogController->DialogManagerCorridor().ResetData();
+    DialogController->DialogManagerElevator().ResetData();
+    DialogController->DialogManagerGround().ResetData();
+}
+
+void GameController::UpdateMyInfo() {
+    const int score = SaturateToInt(ScorePerSuperCash * std::trunc(Data().SuperCashNetWorth()));
+    FacebookHelper->UpdateMyInfo(score, Save().CurrentContinentUnlocked, Save().CurrentMineUnlockedIndex(),
+                                 Save().CurrentShaftUnlocked);
+}
+
+}  // namespace vosk
