@@ -98,7 +98,9 @@ public:
     /// The mine's income factor as it would be at that prestige count; as it is, for -1.
     static double GetMineFactor(int mineId, int prestigeCount = -1);
     static void OpenPrestigeDialog(int mineOrder);
-    static void OpenPrestigeDialog(int continent, int mineIndex) { OpenPrestigeDialog(MineOrder(continent, mineIndex)); }
+    static void OpenPrestigeDialog(int continent, int mineIndex) {
+        OpenPrestigeDialog(MineOrder(continent, mineIndex));
+    }
     static void OpenPrestigeDialog();
 
     // Resources.

@@ -9,9 +9,10 @@ void DialogConfirm::BuildView(Node& root) {
     View content = Column({
         Strip({Paragraph().Flex().As(FIELD(dialog.ContentText))}).Padding(32, 48),
         Row({
-            TextButton("Cancel", Tone::Red).Flex().As(FIELD(dialog.ButtonCancel)),
-            TextButton("OK").Flex().As(FIELD(dialog.ButtonOk)),
-        }).Spacing(32),
+                TextButton("Cancel", Tone::Red).Flex().As(FIELD(dialog.ButtonCancel)),
+                TextButton("OK").Flex().As(FIELD(dialog.ButtonOk)),
+            })
+            .Spacing(32),
     });
     DialogFrame({.title = "Are You Sure?", .width = 880}, content.Spacing(32)).Onto(root);
 }

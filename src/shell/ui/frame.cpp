@@ -32,15 +32,15 @@ View DialogFrame(const FrameDef& def, View content) {
         // The frame and the content grow by tweens of their own, so they are siblings of the same size.
         View panel = Column({
             Box({
-                View().Backed("frame").CatchesTaps().Stretch().As(FIELD(frame.Background)),
-                Box({Title(frame, def.title).Stretch({32, 8, 32, 12})})
-                    .Backed("title")
-                    .CatchesTaps()
-                    .Size(def.width - 240, 120)
-                    .Over(Top, {0, -8})
-                    .As(FIELD(frame.BackgroundTitle1)),
-                close,
-            })
+                    View().Backed("frame").CatchesTaps().Stretch().As(FIELD(frame.Background)),
+                    Box({Title(frame, def.title).Stretch({32, 8, 32, 12})})
+                        .Backed("title")
+                        .CatchesTaps()
+                        .Size(def.width - 240, 120)
+                        .Over(Top, {0, -8})
+                        .As(FIELD(frame.BackgroundTitle1)),
+                    close,
+                })
                 .Stretch()
                 .As(FIELD(frame.BackgroundGroup)),
             content.Named("ContentDialog").Add<ContentDialog>().Padding(FramePadding).Flex(def.height > 0 ? 1 : 0),

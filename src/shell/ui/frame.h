@@ -11,7 +11,8 @@ struct FrameDef {
     bool closeButton = true;
 };
 
-/// A dialog's backdrop, frame, title and close button around `content`, a `Column`. Build it `Onto` the template's root.
+/// A dialog's backdrop, frame, title and close button around `content`, a `Column`. Build it `Onto` the template's
+/// root.
 View DialogFrame(const FrameDef& def, View content);
 
 /// The height of the bar that `ScreenFrame` lays over the top of its content.

@@ -47,7 +47,8 @@ public:
         return Do([step](Node& node) { step(Part<T>(node)); });
     }
 
-    /// `As(FIELD(dialog.ButtonOk))`: stores the node, or its component of the field's type, and names it after the field.
+    /// `As(FIELD(dialog.ButtonOk))`: stores the node, or its component of the field's type, and names it after the
+    /// field.
     template <class T>
     View& As(T*& field, std::string_view expression) {
         return NamedAfter(expression).Do([&field](Node& node) { field = &Part<T>(node); });
