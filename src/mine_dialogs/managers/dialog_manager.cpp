@@ -1,0 +1,7 @@
+#include "mine_dialogs/managers/dialog_manager.h"
+
+namespace vosk {
+
+void DialogManager::ResetData() {}
+
+}  // namespace vosk

@@ -1,0 +1,15 @@
+#include "shell/register.h"
+
+#include "data/data_resources.h"
+
+namespace vosk {
+
+void RegisterMineDialogs([[maybe_unused]] Templates& templates) {
+    using namespace DATA_RESOURCES::PREFAB;
+
+    // Managers, upgrades and boosts.
+
+    // Tutorial and settings.
+}
+
+}  // namespace vosk
