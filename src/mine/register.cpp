@@ -1,7 +1,7 @@
 #include "shell/register.h"
 
-#include "data/data_resources.h"
-#include "data/scene.h"
+#include "data/constants/data_resources.h"
+#include "data/constants/scene.h"
 
 namespace vosk {
 

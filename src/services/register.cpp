@@ -1,6 +1,6 @@
 #include "shell/register.h"
 
-#include "data/data_resources.h"
+#include "data/constants/data_resources.h"
 
 namespace vosk {
 

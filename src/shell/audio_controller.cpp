@@ -30,13 +30,13 @@ bool AudioController::CheckClipExist(std::string_view audioName) {
 void AudioController::PlayLoop(std::string_view audioName) {
     if (!CheckClipExist(audioName)) return;
     music_ = audioName;
-    if (!Data().SettingData().Music) return;
+    if (!Data().SettingData.Music()) return;
     isPlaying = true;
     Use<Audio>().PlayLoop(music_);
 }
 
 void AudioController::OnSettingChangeCallback() {
-    const bool wanted = Data().SettingData().Music;
+    const bool wanted = Data().SettingData.Music();
     if (music_.empty() || wanted == isPlaying) return;
     isPlaying = wanted;
     if (wanted) {
@@ -52,7 +52,7 @@ void AudioController::PlayOneShot(std::string_view audioName) {
 
 Routine AudioController::Play(std::string clip) {
     co_await NextFrame{};
-    if (!CheckClipExist(clip) || !Data().SettingData().Sound) co_return;
+    if (!CheckClipExist(clip) || !Data().SettingData.Sound()) co_return;
     if (clip != DATA_RESOURCES::AUDIO::EFFECT_CLICK) {
         Use<Audio>().PlayOnce(clip);
         StartRoutine(BlockClicks());

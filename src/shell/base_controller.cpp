@@ -115,13 +115,13 @@ double BaseController::GetMineFactor(int mineId, int prestigeCount) {
     const double factor = Game().MineModels.at(mineId)->StatsIncreaseModel.MineTotalFactor();
     if (prestigeCount == -1) return factor;
     const MineSavegame& mine = *Save().Mines.at(mineId);
-    const auto& rows = Data().MineFactorsEntityParams.at(mine.MineIndex);
-    return factor * rows.at(prestigeCount).Factor / rows.at(mine.PrestigeCount).Factor;
+    const auto& rows = Data().MineFactorsEntityParams.At(mine.MineIndex);
+    return factor * rows.At(prestigeCount).Factor / rows.At(mine.PrestigeCount).Factor;
 }
 
 void BaseController::OpenPrestigeDialog(int mineOrder) {
     const MineSavegame& mine = *Save().Mines.at(mineOrder);
-    if (mine.PrestigeCount >= std::ssize(Data().MineFactorsEntityParams.at(mine.MineIndex)) - 1) {
+    if (mine.PrestigeCount >= Data().MineFactorsEntityParams.At(mine.MineIndex).Count() - 1) {
         return ShowToast(DATA_TEXT::MAX_PRESTIGE_REACH);
     }
     DialogPrestige& dialog = Dialogs().DialogPrestige();
@@ -138,8 +138,7 @@ const Sprite* BaseController::LoadSprite(std::string_view resources) {
 }
 
 const Sprite* BaseController::BoostPicture(const ItemsEntity::Param& item) {
-    return DataUtils::GetItemBoostImage(static_cast<ItemBoostMultiple>(item.CompleteIncomeIncreaseFactor),
-                                        static_cast<ItemBoostDuration>(item.ActiveTimeSeconds));
+    return DataUtils::GetItemBoostImage(item.BoostMultiple(), item.BoostDuration());
 }
 
 bool BaseController::CheckClickCanvas() {

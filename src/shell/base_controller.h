@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/coin_type.h"
 #include "data/enums.h"
-#include "data/tables/items_entity.h"
+#include "data/ordered_map.h"
+#include "data/tables/item_entities.h"
 #include "engine/scene/templates.h"
 #include "shell/prelude.h"
 
@@ -17,18 +17,12 @@ namespace vosk {
 class DialogSkillShopItem;
 class ReceiveEffect;
 
-/// What a super-cash payment is for. `None` pays without a confirmation.
-enum class SpendSuperCashType { UnlockMineShaft, UnlockTierRock, PurchaseBoostItem, PurchaseSkillPoint, None };
-
 /// The base of the game's controllers, dialogs and scene pieces. It holds the wallet: the only code that changes the
 /// player's currencies and possessions, tells the player, and runs the game controller's listeners.
 ///
 /// A callback given to the wallet belongs to this component and is dropped if the component is gone by then.
 class BaseController : public Component {
 public:
-    /// Pairs of an id and a count, in the order in which they are granted.
-    using Amounts = std::vector<std::pair<int, int>>;
-
     // Cash. A payment that cannot be made shows a toast and changes nothing.
 
     /// Adds the magnitude of `cash`.
@@ -59,11 +53,12 @@ public:
     /// the popup.
     void AddItem(int itemID, bool showEffect, int count = 1, Callback callback = {});
     void UseItem(int itemID);
-    /// Grants everything at once, then shows the popups one after another.
-    void AddMultiItem(Amounts itemList, double superCashGain);
+    /// Grants each item id its count at once, then shows the popups one after another.
+    void AddMultiItem(OrderedMap<int, int> itemList, double superCashGain);
     void AddChest(ChestType chestType, int count, bool showEffect, bool showReceiveEffect, Callback callback = {});
     static bool UseChest(ChestType chestType);
-    static void AddPartsFromChest(const Amounts& chestData);
+    /// Pairs of a card and its new parts.
+    static void AddPartsFromChest(const std::vector<std::pair<int, int>>& chestData);
     static void AddCollectibleParts(int id, int parts);
 
     /// Reports a purchase that has been granted; `value` is in whole dollars.
@@ -94,7 +89,7 @@ public:
     static double CashFromInstantTime(std::int64_t seconds);
     static bool DailyRewardAvailable();
 
-    static int MineOrder(int continent, int mineIndex) { return continent * 5 + mineIndex; }
+    static int MineOrder(int continent, int mineIndex) { return continent * MinesPerContinent + mineIndex; }
     /// The mine's income factor as it would be at that prestige count; as it is, for -1.
     static double GetMineFactor(int mineId, int prestigeCount = -1);
     static void OpenPrestigeDialog(int mineOrder);
@@ -127,7 +122,7 @@ private:
     Callback Own(Callback callback) const;
     void ShowSkillPoints(int point, ContinentType continent, const Node* coinFlyStartPos, Callback callback);
     /// The popup pass of `AddMultiItem`, from that entry on.
-    void AddItemIndex(Amounts itemList, std::size_t index);
+    void AddItemIndex(const OrderedMap<int, int>& itemList, int index);
 };
 
 }  // namespace vosk

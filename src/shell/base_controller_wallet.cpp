@@ -20,18 +20,20 @@ constexpr int MostFlyingChests = 5;
 /// A second boost of the same multiplier extends the running one.
 void StartBoost(const ItemsEntity::Param& item) {
     const double factor = item.CompleteIncomeIncreaseFactor;
-    if (!Save().BoostMultipleEndTime.contains(factor)) {
-        Save().BoostMultipleStartTime[factor] = Save().BoostMultipleEndTime[factor] = Now();
+    if (!Save().BoostMultipleEndTime.Contains(factor)) {
+        const Ticks now = Now();
+Save().BoostMultipleStartTime.Set(factor, now);
+Save().BoostMultipleEndTime.Set(factor, now);
     }
-    Save().BoostMultipleEndTime[factor] += item.ActiveTimeSeconds * TicksPerSecond;
+    Save().BoostMultipleEndTime.At(factor) += item.ActiveTimeSeconds * TicksPerSecond;
 }
 
 }  // namespace
 
 void BaseController::AddCash(double cash, ContinentType continent) {
     const double gain = std::abs(cash);
-    Data().SetCashByContinent(continent, Data().CashByContinent(continent) + gain);
-    Data().SetCashNetworthByContinent(continent, Data().CashNetworthByContinent(continent) + gain);
+    Data().SetCashByContinent(Data().CashByContinent(continent) + gain, continent);
+    Data().SetCashNetworthByContinent(Data().CashNetworthByContinent(continent) + gain, continent);
     Game().InvokeOnCashChangeCallback();
 }
 
@@ -42,7 +44,7 @@ bool BaseController::UseCash(double cash, ContinentType continent) {
         return false;
     }
     Log("Use {}: {}", currency, NumberFormatter::MinifyFormat(cash));
-    Data().SetCashByContinent(continent, std::max(Data().CashByContinent(continent) - cash, 0.0));
+    Data().SetCashByContinent(std::max(Data().CashByContinent(continent) - cash, 0.0), continent);
     Game().InvokeOnCashChangeCallback();
     return true;
 }
@@ -90,17 +92,15 @@ void BaseController::AddSkillPoint(int point, ContinentType continent, bool show
     const int total = Data().SkillPointNetworthByContinent(continent);
     const int room = std::max(Data().MaxSkillPointByContinent(continent) - total, 0);
     const int granted = std::min(point, room);
-    Data().SetSkillPointByContinent(continent, SaturatingAdd(Data().SkillPointByContinent(continent), granted));
-    Data().SetSkillPointNetworthByContinent(continent, total + granted);
+    Data().SetSkillPointByContinent(SaturatingAdd(Data().SkillPointByContinent(continent), granted), continent);
+    Data().SetSkillPointNetworthByContinent(total + granted, continent);
     if (showEffect) ShowSkillPoints(granted, continent, coinFlyStartPos, std::move(callback));
     Game().InvokeOnSkillpointChangeCallback();
 }
 
 void BaseController::ShowSkillPoints(int point, ContinentType continent, const Node* coinFlyStartPos,
                                      Callback callback) {
-    ItemsEntity::Param shown{.ItemType = ItemType::AddSkillPoint};
-    shown.SkillPathID = static_cast<decltype(shown.SkillPathID)>(continent);
-    shown.SkillPointAmount = point;
+    const ItemsEntity::Param shown{.ItemType = ItemType::AddSkillPoint, .SkillPointAmount = point, .SkillPathID = continent};
     CreateReceiveEffect(DATA_TEXT::ADD_ITEM, shown, std::move(callback));
     Game().CashFlyEffect->StartEff(GetSkillCoinType(continent), coinFlyStartPos, ItemType::AddSkillPoint,
                                    std::min(point, MostFlyingSkillPoints));
@@ -112,7 +112,7 @@ bool BaseController::UseSkillPoint(int point, ContinentType continent) {
                               TEXT_SPRITE::SKILL_POINT[Index(continent)]));
         return false;
     }
-    Data().SetSkillPointByContinent(continent, Data().SkillPointByContinent(continent) - point);
+    Data().SetSkillPointByContinent(Data().SkillPointByContinent(continent) - point, continent);
     Game().InvokeOnSkillpointChangeCallback();
     return true;
 }
@@ -129,12 +129,12 @@ void BaseController::AddItem(int itemID, bool showEffect, int count, Callback ca
     switch (item->ItemType) {
         case ItemType::IncomeFactor:
         case ItemType::InstantCash:
-            if (granted > 0) Save().Inventory[itemID] = SaturatingAdd(Save().Inventory[itemID], granted);
+            if (granted > 0) Save().Inventory.Set(itemID, SaturatingAdd(Save().Inventory.Get(itemID), granted));
             if (!showEffect) return;
             CreateReceiveEffect(DATA_TEXT::ADD_ITEM, *item, std::move(callback));
             return Game().InvokeOnItemChangeCallback();
         case ItemType::AddSkillPoint: {
-            const auto continent = static_cast<ContinentType>(item->SkillPathID);
+            const auto continent = item->SkillPathID;
             if (count >= 0) return AddSkillPoint(count, continent, showEffect, nullptr, std::move(callback));
             if (showEffect) ShowSkillPoints(-count, continent, nullptr, std::move(callback));
             return Game().InvokeOnSkillpointChangeCallback();
@@ -147,9 +147,9 @@ void BaseController::AddItem(int itemID, bool showEffect, int count, Callback ca
 void BaseController::UseItem(int itemID) {
     int* owned = Save().Inventory.Find(itemID);
     if (!owned || *owned <= 0) return;
-    if (--*owned == 0) Save().Inventory.erase(itemID);
+    if (--*owned == 0) Save().Inventory.Remove(itemID);
 
-    ItemsEntity::Param shown = Data().ItemDictionary.at(itemID);
+    ItemsEntity::Param shown = Data().ItemDictionary.At(itemID);
     if (shown.ItemType == ItemType::IncomeFactor) {
         StartBoost(shown);
     } else if (shown.ItemType == ItemType::InstantCash) {
@@ -160,22 +160,22 @@ void BaseController::UseItem(int itemID) {
     Game().InvokeOnItemChangeCallback();
 }
 
-void BaseController::AddMultiItem(Amounts itemList, double superCashGain) {
+void BaseController::AddMultiItem(OrderedMap<int, int> itemList, double superCashGain) {
     for (const auto& [itemID, count] : itemList) AddItem(itemID, false, count);
-    if (superCashGain <= 0) return AddItemIndex(std::move(itemList), 0);
+    if (superCashGain <= 0) return AddItemIndex(itemList, 0);
     AddSuperCash(superCashGain);
     CreateReceiveEffectSuperCash(DATA_TEXT::ADD_ITEM, superCashGain, [this, itemList] { AddItemIndex(itemList, 0); });
 }
 
-void BaseController::AddItemIndex(Amounts itemList, std::size_t index) {
-    if (index >= itemList.size()) return;
-    const auto [itemID, count] = itemList[index];
+void BaseController::AddItemIndex(const OrderedMap<int, int>& itemList, int index) {
+    if (index >= itemList.Count()) return;
+    const auto [itemID, count] = itemList.begin()[index];
     AddItem(itemID, true, -count, [this, itemList, index] { AddItemIndex(itemList, index + 1); });
 }
 
 void BaseController::AddChest(ChestType chestType, int count, bool showEffect, bool showReceiveEffect,
                               Callback callback) {
-    int& owned = Save().ChestSavegames[chestType];
+    int& owned = Save().ChestSavegames.GetOrAdd(chestType);
     owned = SaturatingAdd(owned, count);
     if (showEffect) {
         Game().CashFlyEffect->StartEff(GetCoinType(chestType), nullptr, ItemType::AddChest,
@@ -196,17 +196,17 @@ bool BaseController::UseChest(ChestType chestType) {
     return true;
 }
 
-void BaseController::AddPartsFromChest(const Amounts& chestData) {
+void BaseController::AddPartsFromChest(const std::vector<std::pair<int, int>>& chestData) {
     for (const auto& [id, parts] : chestData) AddCollectibleParts(id, parts);
     Game().InvokeOnWorkshopChangeCallback();
 }
 
 void BaseController::AddCollectibleParts(int id, int parts) {
-    CollectibleSavegame& card = Save().CollectibleSavegames.at(id);
-    const auto& levels = Data().CollectibleLevelsDictionary.at(id);
-    while (card.Level < Data().CollectiblesDictionary.at(id).MaxLevel) {
+    CollectibleSavegame& card = Save().CollectibleSavegames.At(id);
+    const auto& levels = Data().CollectibleLevelsDictionary.At(id);
+    while (card.Level < Data().CollectiblesDictionary.At(id).MaxLevel) {
         parts = SaturatingAdd(parts, std::exchange(card.Parts, 0));
-        const int required = levels.at(card.Level + 1).PartsRequired;
+        const int required = levels.At(card.Level + 1).PartsRequired;
         if (parts < required) {
             card.Parts = parts;
             return;

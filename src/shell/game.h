@@ -2,13 +2,13 @@
 
 // For the .cpp file of a controller: the game's roots, and the catalogues and formats that nearly all of them use.
 
-#include "data/const.h"
+#include "data/constants/const.h"
 #include "data/data_manager.h"
-#include "data/data_resources.h"
-#include "data/data_text.h"
-#include "data/format.h"
-#include "data/misc_params.h"
-#include "data/number_formatter.h"
+#include "data/constants/data_resources.h"
+#include "data/constants/data_text.h"
+#include "data/text/format.h"
+#include "data/constants/misc_params.h"
+#include "data/text/number_formatter.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_controller.h"
 #include "shell/game_controller.h"
@@ -29,7 +29,7 @@ inline DataManager& Data() {
 
 /// The live saved game. A reset replaces it, so keep no reference across frames.
 inline SavegameData& Save() {
-    return Data().SavegameData();
+    return Data().SavegameData;
 }
 
 void ShowToast(std::string text);

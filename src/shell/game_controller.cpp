@@ -1,7 +1,6 @@
 #include "shell/game_controller.h"
 
-#include "data/scene.h"
-#include "engine/core/preferences.h"
+#include "data/constants/scene.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
@@ -120,7 +119,7 @@ void GameController::ScheduleNotification() {
 
     LocalNotificationController->ScheduleLocalNotification(
         LocalNotificationType::DailyNotification, DateOf(Now()) + TicksPerDay + DailyReminderTime,
-        Data().DailyRewardList.at(Save().DailyRewardCycleCount).ItemDescription());
+        Data().DailyRewardList.At(Save().DailyRewardCycleCount).ItemDescription());
     ScheduleNextShaftNotice();
 
     // Again, with the notices' ids, by which the next run cancels them.
@@ -148,16 +147,13 @@ void GameController::WelcomeBack() {
 }
 
 void GameController::DeleteDataAndReset() {
-    Prefs().DeleteAll();
-    Data().InitSettingData();
-    Data().InitSaveGameData();
     ResetGame();
+    Data().Wipe();
 }
 
 void GameController::ApplySavegameAndReset(SavegameData savegameData) {
-    Data().Repair(savegameData);
-    Data().Savegame(std::move(savegameData));
     ResetGame();
+    Data().Savegame(std::move(savegameData));
 }
 
 void GameController::ResetGame() {

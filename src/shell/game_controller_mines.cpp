@@ -1,6 +1,6 @@
-#include "data/analytic_event.h"
-#include "data/iap_package_id.h"
-#include "data/scene.h"
+#include "data/constants/analytic_event.h"
+#include "data/constants/iap_package_id.h"
+#include "data/constants/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/managers/dialog_manager.h"
@@ -15,7 +15,6 @@
 namespace vosk {
 namespace {
 
-constexpr int MinesPerContinent = 5;
 constexpr int ScorePerSuperCash = 30;
 
 /// The sale that buying the mine of an order opens.
@@ -29,7 +28,7 @@ constexpr std::pair<int, const char*> OfferByMine[] = {
 double SkillFactor(int mineOrder) {
     double factor = 1;
     for (const auto& [id, level] : Save().SkillSaveGame) {
-        const SkillEntity::Param& skill = Data().SkillDictionary.at(id);
+        const SkillEntity::Param& skill = Data().SkillDictionary.At(id);
         const bool applies = skill.EffectId == SkillType::AllMinesSkillNode ||
                              (skill.EffectId == SkillType::SingleMineSkillNode && skill.ParamY == mineOrder);
         if (applies) factor *= 1 + skill.ParamX.at(level - 1) / 100;
@@ -41,8 +40,8 @@ double SkillFactor(int mineOrder) {
 double ApplyWornCard(ManagerArea area, int continent, StatsIncreaseModel& factors) {
     const CollectibleSavegame* card = Save().CollectibleSavegames.Find(Save().CurrentActiveWorkerCard(area));
     if (!card || card->Level == 0) return 1;
-    const auto& row = Data().CollectiblesDictionary.at(card->CollectibleId);
-    const auto& level = Data().CollectibleLevelsDictionary.at(card->CollectibleId).at(card->Level);
+    const auto& row = Data().CollectiblesDictionary.At(card->CollectibleId);
+    const auto& level = Data().CollectibleLevelsDictionary.At(card->CollectibleId).At(card->Level);
 
     using Effect = CollectibleSecondaryEffect;
     if (row.SecondaryEffectId == Effect::GlobalIncome ||
@@ -50,14 +49,6 @@ double ApplyWornCard(ManagerArea area, int continent, StatsIncreaseModel& factor
         factors.MineCollectibleIncreaseFactor *= level.SecondaryEffectFactor;
     }
     return level.ProductionFactor;
-}
-
-std::shared_ptr<MineSavegame> FreshMine(int order, int prestigeCount) {
-    auto mine = std::make_shared<MineSavegame>();
-    mine->ContinentIndex = order / MinesPerContinent;
-    mine->MineIndex = order % MinesPerContinent;
-    mine->PrestigeCount = prestigeCount;
-    return mine;
 }
 
 }  // namespace
@@ -89,7 +80,7 @@ void GameController::UpdateStatIncreaseModel() {
 
 void GameController::CreateNewMine() {
     const int order = ++Save().CurrentMineUnlocked;
-    Save().Mines.push_back(FreshMine(order, 0));
+    Save().Mines.push_back(MineSavegame::Create(order));
     MineModels.push_back(NewMineModel(order));
     UpdateStatIncreaseModel();
     for (const auto& [mine, offer] : OfferByMine) {
@@ -101,7 +92,8 @@ void GameController::PrestigeMine(int index) {
     if (index == Save().CurrentMine && MineController) Scenes().RootOf(SCENE::MINE)->Freeze();
 
     const int prestigeCount = Save().Mines.at(index)->PrestigeCount + 1;
-    Save().Mines[index] = FreshMine(index, prestigeCount);
+    Save().Mines[index] = MineSavegame::Create(index);
+Save().Mines[index]->PrestigeCount = prestigeCount;
     MineModels[index] = NewMineModel(index);
     UpdateStatIncreaseModel();
     AnalyticController->LogEvent(ANALYTIC_EVENT::PRESTIGE_MINE, "mine", fmt::format("{}-{}", index, prestigeCount));

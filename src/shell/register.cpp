@@ -1,8 +1,8 @@
 #include "shell/register.h"
 
 #include "data/const_init.h"
-#include "data/data_resources.h"
-#include "data/scene.h"
+#include "data/constants/data_resources.h"
+#include "data/constants/scene.h"
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/dialogs/dialog_confirm_purchase.h"
 #include "shell/dialogs/dialog_not_enough_super_cash.h"

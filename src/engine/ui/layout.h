@@ -100,6 +100,7 @@ private:
 class LayoutItem : public Component {
 public:
     float flex = 0;        ///< Above 0: its share of the room that the others leave along a stack.
+    bool keepsWidth = false;  ///< A column that stretches its children centres this one instead.
     bool ignored = false;  ///< It keeps its own anchors and place, as a badge or a backdrop does.
 };
 

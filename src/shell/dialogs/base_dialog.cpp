@@ -1,6 +1,6 @@
 #include "shell/dialogs/base_dialog.h"
 
-#include "data/data_resources.h"
+#include "data/constants/data_resources.h"
 #include "engine/ui/image.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/background_dialog.h"

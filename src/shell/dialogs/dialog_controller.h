@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_resources.h"
+#include "data/constants/data_resources.h"
 #include "shell/base_controller.h"
 
 namespace vosk {

@@ -1,4 +1,4 @@
-#include "data/data_resources.h"
+#include "data/constants/data_resources.h"
 #include "shell/dialogs/dialog_not_enough_super_cash.h"
 #include "shell/ui/frame.h"
 

@@ -18,7 +18,7 @@ Vec2 RandomOffset(int reachX, int reachY) {
     return {static_cast<float>(Rng().Int(-reachX, reachX)), static_cast<float>(Rng().Int(-reachY, reachY))};
 }
 
-Node* FindCashCounter(std::size_t continent) {
+Node* FindCashCounter(int continent) {
     Node* counter = Scenes().FindWithTag(tags::ContinentCashIcon[continent]);
     return counter ? counter : Scenes().FindWithTag(tags::CashIcon);
 }

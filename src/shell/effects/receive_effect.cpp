@@ -115,9 +115,9 @@ bool ReceiveEffect::Fill(const ItemsEntity::Param& item) {
             ShowPicture(LoadSprite(DATA_RESOURCES::IMAGE::PURCHASE_CASH));
             return true;
         case ItemType::AddSkillPoint:
-            ShowAmount(GetSkillCoinType(static_cast<ContinentType>(item.SkillPathID)),
+            ShowAmount(GetSkillCoinType(item.SkillPathID),
                        std::to_string(item.SkillPointAmount));
-            ShowInlineIcon(TEXT_SPRITE::SKILL_POINT.at(static_cast<std::size_t>(item.SkillPathID)));
+            ShowInlineIcon(TEXT_SPRITE::SKILL_POINT[Index(item.SkillPathID)]);
             return true;
         case ItemType::AddChest: {
             const vosk::CoinType chest = GetCoinType(item.ChestType);

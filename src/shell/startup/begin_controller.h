@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/scene.h"
+#include "data/constants/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "shell/prelude.h"
 

@@ -1,7 +1,7 @@
 #include "shell/startup/load_controller.h"
 
-#include "data/data_text.h"
-#include "data/scene.h"
+#include "data/constants/data_text.h"
+#include "data/constants/scene.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"

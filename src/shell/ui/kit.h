@@ -2,7 +2,7 @@
 
 // The pieces from which every screen is put together. Distances are design pixels, on a grid of 8.
 
-#include "data/coin_type.h"
+#include "data/enums.h"
 #include "engine/ui/image.h"
 #include "shell/ui/view.h"
 #include "shell/widgets/coin_controller.h"

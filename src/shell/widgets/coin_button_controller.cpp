@@ -1,6 +1,6 @@
 #include "shell/widgets/coin_button_controller.h"
 
-#include "data/data_text.h"
+#include "data/constants/data_text.h"
 #include "shell/widgets/coin_controller.h"
 
 namespace vosk {

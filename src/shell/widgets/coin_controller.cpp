@@ -1,9 +1,9 @@
 #include "shell/widgets/coin_controller.h"
 
-#include "data/data_resources.h"
-#include "data/format.h"
+#include "data/constants/data_resources.h"
+#include "data/text/format.h"
 #include "data/my_utils.h"
-#include "data/number_formatter.h"
+#include "data/text/number_formatter.h"
 #include "engine/text/text.h"
 
 namespace vosk {

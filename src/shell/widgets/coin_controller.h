@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/coin_type.h"
+#include "data/enums.h"
 #include "shell/prelude.h"
 
 namespace vosk {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "data/data_text.h"
-#include "data/format.h"
+#include "data/constants/data_text.h"
+#include "data/text/format.h"
 
 namespace vosk {
 namespace {

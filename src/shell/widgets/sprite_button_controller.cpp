@@ -1,6 +1,6 @@
 #include "shell/widgets/sprite_button_controller.h"
 
-#include "data/data_resources.h"
+#include "data/constants/data_resources.h"
 #include "data/my_utils.h"
 #include "engine/text/text.h"
 #include "shell/audio_controller.h"

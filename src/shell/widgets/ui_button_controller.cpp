@@ -1,7 +1,7 @@
 #include "shell/widgets/ui_button_controller.h"
 
-#include "data/color.h"
-#include "data/data_resources.h"
+#include "data/constants/color.h"
+#include "data/constants/data_resources.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "shell/audio_controller.h"
