@@ -22,8 +22,8 @@ void StartBoost(const ItemsEntity::Param& item) {
     const double factor = item.CompleteIncomeIncreaseFactor;
     if (!Save().BoostMultipleEndTime.Contains(factor)) {
         const Ticks now = Now();
-Save().BoostMultipleStartTime.Set(factor, now);
-Save().BoostMultipleEndTime.Set(factor, now);
+        Save().BoostMultipleStartTime.Set(factor, now);
+        Save().BoostMultipleEndTime.Set(factor, now);
     }
     Save().BoostMultipleEndTime.At(factor) += item.ActiveTimeSeconds * TicksPerSecond;
 }
@@ -100,7 +100,8 @@ void BaseController::AddSkillPoint(int point, ContinentType continent, bool show
 
 void BaseController::ShowSkillPoints(int point, ContinentType continent, const Node* coinFlyStartPos,
                                      Callback callback) {
-    const ItemsEntity::Param shown{.ItemType = ItemType::AddSkillPoint, .SkillPointAmount = point, .SkillPathID = continent};
+    const ItemsEntity::Param shown{
+        .ItemType = ItemType::AddSkillPoint, .SkillPointAmount = point, .SkillPathID = continent};
     CreateReceiveEffect(DATA_TEXT::ADD_ITEM, shown, std::move(callback));
     Game().CashFlyEffect->StartEff(GetSkillCoinType(continent), coinFlyStartPos, ItemType::AddSkillPoint,
                                    std::min(point, MostFlyingSkillPoints));

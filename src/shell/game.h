@@ -3,11 +3,11 @@
 // For the .cpp file of a controller: the game's roots, and the catalogues and formats that nearly all of them use.
 
 #include "data/constants/const.h"
-#include "data/data_manager.h"
 #include "data/constants/data_resources.h"
 #include "data/constants/data_text.h"
-#include "data/text/format.h"
 #include "data/constants/misc_params.h"
+#include "data/data_manager.h"
+#include "data/text/format.h"
 #include "data/text/number_formatter.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_controller.h"

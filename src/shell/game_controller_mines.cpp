@@ -93,7 +93,7 @@ void GameController::PrestigeMine(int index) {
 
     const int prestigeCount = Save().Mines.at(index)->PrestigeCount + 1;
     Save().Mines[index] = MineSavegame::Create(index);
-Save().Mines[index]->PrestigeCount = prestigeCount;
+    Save().Mines[index]->PrestigeCount = prestigeCount;
     MineModels[index] = NewMineModel(index);
     UpdateStatIncreaseModel();
     AnalyticController->LogEvent(ANALYTIC_EVENT::PRESTIGE_MINE, "mine", fmt::format("{}-{}", index, prestigeCount));

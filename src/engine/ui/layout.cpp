@@ -117,8 +117,11 @@ void StackLayout::ArrangeAlong(Axis axis, float start, float room) {
 
 void StackLayout::ArrangeAcross(Axis axis, float start, float room) {
     for (Node* item : Items()) {
-        const float size = def_.across == Align::Stretch ? std::max(room, 0.0F) : PreferredSize(*item, axis);
-        Place(*item, axis, start + (room - size) * ShareBefore(def_.across), size);
+        const LayoutItem* wishes = item->GetRoles().item;
+        const bool exempt = def_.across == Align::Stretch && def_.vertical && wishes && wishes->keepsWidth;
+        const Align align = exempt ? Align::Center : def_.across;
+        const float size = align == Align::Stretch ? std::max(room, 0.0F) : PreferredSize(*item, axis);
+        Place(*item, axis, start + (room - size) * ShareBefore(align), size);
     }
 }
 

@@ -99,9 +99,9 @@ private:
 /// How the layout of the parent treats this node. After a later change, call `Node::InvalidateLayout`.
 class LayoutItem : public Component {
 public:
-    float flex = 0;        ///< Above 0: its share of the room that the others leave along a stack.
+    float flex = 0;           ///< Above 0: its share of the room that the others leave along a stack.
     bool keepsWidth = false;  ///< A column that stretches its children centres this one instead.
-    bool ignored = false;  ///< It keeps its own anchors and place, as a badge or a backdrop does.
+    bool ignored = false;     ///< It keeps its own anchors and place, as a badge or a backdrop does.
 };
 
 /// Lays out `root` and all below it now, for code that needs the result within the frame.

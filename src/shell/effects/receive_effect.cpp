@@ -115,8 +115,7 @@ bool ReceiveEffect::Fill(const ItemsEntity::Param& item) {
             ShowPicture(LoadSprite(DATA_RESOURCES::IMAGE::PURCHASE_CASH));
             return true;
         case ItemType::AddSkillPoint:
-            ShowAmount(GetSkillCoinType(item.SkillPathID),
-                       std::to_string(item.SkillPointAmount));
+            ShowAmount(GetSkillCoinType(item.SkillPathID), std::to_string(item.SkillPointAmount));
             ShowInlineIcon(TEXT_SPRITE::SKILL_POINT[Index(item.SkillPathID)]);
             return true;
         case ItemType::AddChest: {

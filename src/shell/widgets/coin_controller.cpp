@@ -1,8 +1,8 @@
 #include "shell/widgets/coin_controller.h"
 
 #include "data/constants/data_resources.h"
-#include "data/text/format.h"
 #include "data/my_utils.h"
+#include "data/text/format.h"
 #include "data/text/number_formatter.h"
 #include "engine/text/text.h"
 
