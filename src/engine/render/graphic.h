@@ -29,8 +29,16 @@ public:
     /// A box around all it draws, in the node's own space.
     virtual Rect LocalBounds() const = 0;
     Rect WorldBounds() const;
-    /// Called only while those bounds are on the screen.
+    /// A box around those bounds, for a graphic that can tell a rough one more cheaply.
+    virtual Rect CullBounds() const { return LocalBounds(); }
+    /// Called only while that box is on the screen.
     virtual void Paint(Painter& painter) const = 0;
+
+protected:
+    /// The length of a design pixel in the node's own space.
+    float PixelSize() const;
+    /// To be called when the bounds change for any reason but the node's box.
+    void InvalidateBounds();
 
 private:
     Color color_;

@@ -1,27 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/graphic.h"
+#include "engine/text/text_style.h"
 
 namespace vosk::engine {
 
-enum class TextAlign { Left, Center, Right };
-enum class TextVAlign { Top, Middle, Bottom };
-
-struct TextStyle {
-    float size = 36;    ///< Design pixels.
-    float minSize = 0;  ///< Above 0: shrinks as far as this to fit its box.
-    float outline = 0;  ///< Its width as a share of the size; 0.11 is the game's ink line.
-    Color outlineColor = colors::Black;
-    TextAlign align = TextAlign::Center;
-    TextVAlign valign = TextVAlign::Middle;
-    float lineSpacing = 1.15F;  ///< From baseline to baseline, in sizes, whatever icons a line holds.
-    bool wrap = false;
-    bool rich = true;       ///< Off: tags are shown as they are, for texts from outside.
-    bool fitWidth = false;  ///< The node takes the size of the text, unless a layout above stretches or flexes it.
-    bool fitHeight = false;
-};
+struct TextLayout;
 
 /// UTF-8 text in its node's box, under a canvas or in the world. Tags, closed or not: `<sprite="sheet" name="x">` (the
 /// picture `Sheets/sheet/x`, which takes only the colour's alpha), `<color=...>`, `<size=N>`, `<align=center>`, `<b>`.
@@ -29,18 +17,19 @@ struct TextStyle {
 class Text : public Graphic {
 public:
     explicit Text(std::string text = {}, TextStyle style = {});
+    ~Text() override;
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return text_; }
     /// Cheap when nothing changes, so it may be called each frame.
     void SetText(std::string text);
-    const TextStyle& Style() const;
+    const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
 
     /// Letters and icons, without tags.
     int LetterCount() const;
     /// Only so many are drawn, each where the whole text puts it; negative for all.
-    void SetVisibleLetters(int count);
+    void SetVisibleLetters(int count) { visibleLetters_ = count; }
 
     /// What the text takes at its full size, wrapped to the box's width; in the node's own units.
     Vec2 PreferredSize() const;
@@ -48,7 +37,27 @@ public:
     bool Overflows() const;
 
     Rect LocalBounds() const override;
+    Rect CullBounds() const override;
     void Paint(Painter& painter) const override;
+
+    /// Where the pen stands after the last letter, at the height of the middle of the capitals; in the node's space.
+    Vec2 EndOfText() const;
+
+private:
+    /// The node's box in design pixels.
+    Rect Box() const;
+    const TextLayout& Layout() const;
+    void OnChanged();
+
+    std::string text_;
+    TextStyle style_;
+    int visibleLetters_ = -1;
+
+    // Worked out when first asked for, since most labels change far more often than they are seen.
+    mutable std::unique_ptr<TextLayout> layout_;
+    mutable std::optional<Rect> layoutBox_;  ///< What `layout_` was made for; empty while it is out of date.
+    mutable std::optional<float> measuredWidth_;  ///< The same for `preferredSize_`.
+    mutable Vec2 preferredSize_;
 };
 
 }  // namespace vosk::engine

@@ -32,6 +32,9 @@ public:
     void Paint(Painter& painter) const override;
 
 private:
+    /// The part of the node's box that the whole picture takes.
+    Rect PictureBox() const;
+
     const Sprite* sprite_;
     bool solid_ = false;
     bool preserveAspect_ = false;

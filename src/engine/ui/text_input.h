@@ -7,6 +7,7 @@
 
 namespace vosk::engine {
 
+class Image;
 class Text;
 
 /// One line that the player types, with a blinking caret. It catches taps on its node's box, and takes the keyboard
@@ -18,8 +19,25 @@ public:
     /// `placeholder` shows while the line is empty. `maxLength` counts letters.
     TextInput(Text& label, Text& placeholder, int maxLength);
 
-    const std::string& GetText() const;
+    const std::string& GetText() const { return text_; }
+    /// Control characters, and what is beyond the length, are dropped.
     void SetText(std::string text);
+
+    void OnPointerDown(const PointerEvent& event) override;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void TakeKeyboard();
+    void ShowCaret(bool focused);
+
+    Text& label_;
+    Text& placeholder_;
+    int maxLength_;
+    std::string text_;
+    Image* caret_ = nullptr;
+    float blinkTime_ = 0;  ///< Seconds since the last edit, so that the caret stays lit while the player types.
 };
 
 }  // namespace vosk::engine

@@ -15,11 +15,11 @@ public:
     }
 
     const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(const Sprite* sprite);
 
     /// In world units: the sprite's own until one is set. A sliced sprite keeps its borders.
     Vec2 Size() const;
-    void SetSize(Vec2 size) { size_ = size; }
+    void SetSize(Vec2 size);
 
     Rect LocalBounds() const override;
     void Paint(Painter& painter) const override;

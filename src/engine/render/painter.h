@@ -1,0 +1,83 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/render/batcher.h"
+
+namespace vosk::engine {
+
+class GlyphCache;
+
+/// What a graphic draws with. It takes boxes in the graphic's own space, and writes clipped, batched triangles.
+class Painter {
+public:
+    explicit Painter(GlyphCache& glyphs) : glyphs_(glyphs) {}
+
+    // For graphics.
+
+    /// What is drawn from here on goes through `inner` first.
+    void Concatenate(const Affine& inner) { transform_ = transform_ * inner; }
+    /// Whether any of `box` is inside the screen and the masks' boxes.
+    bool Shows(const Rect& box) const { return Shows(transform_, box); }
+    /// The display's pixels in one unit of the present space.
+    float DisplayScale() const;
+    GlyphCache& Glyphs() const { return glyphs_; }
+
+    void Fill(const Rect& box, Color color);
+    void DrawQuad(const Texture* texture, const Rect& box, const Rect& uv, Color color);
+    /// At its own size, with its pivot on the origin of `placement`.
+    void DrawPlaced(const Sprite& sprite, const Affine& placement, Color color);
+    /// Over `box`, ignoring any borders. `share` is how much of it is drawn, from the left.
+    void DrawStretched(const Sprite& sprite, const Rect& box, Color color, float share = 1);
+    /// Sliced if the sprite has borders, which take `pixelSize` for each of their pixels; otherwise stretched.
+    void DrawSprite(const Sprite& sprite, const Rect& box, float pixelSize, Color color, float share = 1);
+
+    // For the scene renderer.
+
+    void Begin(DrawList& list);
+    void Finish();
+    /// Starts a graphic. `transform` leads to the draw list's coordinates.
+    void SetTransform(const Affine& transform);
+    bool Shows(const Affine& transform, const Rect& box) const { return transform.Bounds(box).Overlaps(clip_); }
+
+    /// Clips to `box` in the present space, and to the alpha of `sprite` if there is one, until `PopMask`. Gives false,
+    /// and needs no `PopMask`, when nothing would be left.
+    bool PushMask(const Sprite* sprite, const Rect& box, float pixelSize);
+    void PopMask();
+
+private:
+    struct Corner {
+        Vec2 position;
+        Vec2 uv;
+    };
+
+    struct OpenMask {
+        const Sprite* sprite;
+        Rect box;
+        float pixelSize;
+        Affine transform;
+        Rect outerClip;
+    };
+
+    void AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color);
+    void AddPolygon(std::span<const Corner> corners, Color color);
+    void DrawMaskShape(const OpenMask& mask);
+    void FlushRun();
+
+    GlyphCache& glyphs_;
+    Batcher batcher_;
+    DrawList* list_ = nullptr;
+    Affine transform_;
+    Rect clip_;
+    std::vector<OpenMask> masks_;
+    const Texture* fillTexture_ = nullptr;  ///< The last one drawn that has a white spot.
+
+    // A run is the quads of one graphic and one texture in a row; they are batched as one.
+    const Texture* runTexture_ = nullptr;
+    std::vector<int> runIndices_;
+    Rect runBounds_;
+};
+
+}  // namespace vosk::engine

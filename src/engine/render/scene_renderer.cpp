@@ -1,0 +1,184 @@
+#include "engine/render/scene_renderer.h"
+
+#include <tuple>
+
+#include "engine/render/graphic.h"
+#include "engine/render/mask.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
+#include "engine/world/sorting_group.h"
+
+namespace vosk::engine {
+namespace {
+
+/// Pages of letters that may be carried into the next frame, and into the next scene.
+constexpr std::size_t GlyphPagesKept = 4;
+constexpr std::size_t GlyphPagesKeptAcrossScenes = 1;
+
+constexpr float LeastAlpha = 0.5F / 255;  ///< Anything fainter leaves no mark.
+
+bool IsOn(const Component* component) {
+    return component != nullptr && component->IsEnabled();
+}
+
+}  // namespace
+
+/// The walk over the scenes, and the memory that it reuses from frame to frame. Every transform in it leads from a
+/// node's own space to the draw list's coordinates.
+class SceneRenderer::Pass {
+public:
+    void Draw(DrawList& list) {
+        std::vector<Node*> roots = Scenes().Roots();
+        std::erase_if(roots, [](const Node* root) { return !root->IsActive(); });
+        for (const Node* root : roots) RefreshDrawCaches(*root);
+
+        glyphs_.Trim(GlyphPagesKept);
+        list.screenSize = ScreenSize();
+        painter_.Begin(list);
+        const Affine fromScreen{{1, 0}, {0, -1}, {0, list.screenSize.y}};
+        if (const Camera* camera = Camera::Main()) {
+            const Affine fromWorld =
+                fromScreen * Affine::From(camera->WorldToScreen({}), 0, {PixelsPerUnit, PixelsPerUnit});
+            items_.clear();
+            for (const Node* root : roots) Gather(*root, fromWorld);
+            DrawSorted(0);
+        }
+
+        canvases_.clear();
+        for (const Node* root : roots) FindCanvases(*root);
+        std::ranges::stable_sort(canvases_, {}, &Canvas::Order);
+        for (const Canvas* canvas : canvases_) DrawInTreeOrder(canvas->GetNode(), fromScreen * canvas->GetNode().ToWorld());
+        painter_.Finish();
+    }
+
+    void TrimGlyphs() { glyphs_.Trim(GlyphPagesKeptAcrossScenes); }
+
+private:
+    /// A graphic of the world, or else a group, waiting for its turn.
+    struct Item {
+        int order;
+        std::size_t sequence;
+        const Graphic* graphic;
+        const Node* group;
+        Affine transform;
+    };
+
+    bool Shows(const Node& node, const Affine& parentTransform) const {
+        const DrawCache& cache = node.GetDrawCache();
+        return node.IsActiveSelf() && cache.draws && painter_.Shows(parentTransform, cache.bounds);
+    }
+
+    /// Calls `visit` with each of the node's own graphics that may leave a mark.
+    template <class Visit>
+    void ForEachShown(const DrawCache& cache, const Affine& transform, Visit visit) const {
+        if (cache.graphics.empty() || !painter_.Shows(transform, cache.ownBounds)) return;
+        for (const Graphic* graphic : cache.graphics) {
+            if (graphic->IsEnabled() && graphic->GetColor().a >= LeastAlpha) visit(*graphic);
+        }
+    }
+
+    void Paint(const Graphic& graphic, const Affine& transform) {
+        painter_.SetTransform(transform);
+        graphic.Paint(painter_);
+    }
+
+    /// Paints the node's own graphics, and then runs `drawChildren` inside its mask, if it has one.
+    template <class DrawChildren>
+    void DrawNode(const DrawCache& cache, const Affine& transform, DrawChildren drawChildren) {
+        ForEachShown(cache, transform, [&](const Graphic& graphic) { Paint(graphic, transform); });
+        if (!IsOn(cache.mask)) return drawChildren();
+        painter_.SetTransform(transform);
+        if (!painter_.PushMask(cache.mask->GetSprite(), cache.box, cache.ui ? 1 : 1 / PixelsPerUnit)) return;
+        drawChildren();
+        painter_.PopMask();
+    }
+
+    // The world.
+
+    void Gather(const Node& node, const Affine& parentTransform) {
+        if (!Shows(node, parentTransform)) return;
+        const DrawCache& cache = node.GetDrawCache();
+        const Affine transform = parentTransform * cache.toParent;
+        if (IsOn(cache.group) || IsOn(cache.mask)) {
+            const int order = IsOn(cache.group) ? cache.group->SortingOrder() : 0;
+            items_.push_back({order, items_.size(), nullptr, &node, transform});
+        } else {
+            GatherContents(node, transform);
+        }
+    }
+
+    void GatherContents(const Node& node, const Affine& transform) {
+        ForEachShown(node.GetDrawCache(), transform, [&](const Graphic& graphic) {
+            items_.push_back({graphic.SortingOrder(), items_.size(), &graphic, nullptr, transform});
+        });
+        for (const auto& child : node.Children()) Gather(*child, transform);
+    }
+
+    /// Draws the items from `first` on, and takes them off the list.
+    void DrawSorted(std::size_t first) {
+        const std::size_t end = items_.size();
+        std::ranges::sort(std::span(items_).subspan(first), {},
+                          [](const Item& item) { return std::tuple(item.order, item.sequence); });
+        for (std::size_t i = first; i < end; ++i) {
+            const Item item = items_[i];  // A group adds to the list.
+            if (item.graphic) {
+                Paint(*item.graphic, item.transform);
+            } else {
+                DrawGroup(*item.group, item.transform);
+            }
+        }
+        items_.resize(first);
+    }
+
+    void DrawGroup(const Node& node, const Affine& transform) {
+        const std::size_t first = items_.size();
+        if (!IsOn(node.GetDrawCache().mask)) {
+            GatherContents(node, transform);
+            return DrawSorted(first);
+        }
+        DrawNode(node.GetDrawCache(), transform, [&] {
+            for (const auto& child : node.Children()) Gather(*child, transform);
+            DrawSorted(first);
+        });
+    }
+
+    // The canvases.
+
+    void FindCanvases(const Node& node) {
+        const DrawCache& cache = node.GetDrawCache();
+        if (!node.IsActiveSelf() || !cache.holdsCanvas) return;
+        if (IsOn(cache.canvas)) canvases_.push_back(cache.canvas);
+        for (const auto& child : node.Children()) FindCanvases(*child);
+    }
+
+    void DrawInTreeOrder(const Node& node, const Affine& transform) {
+        DrawNode(node.GetDrawCache(), transform, [&] {
+            for (const auto& child : node.Children()) {
+                if (Shows(*child, transform)) DrawInTreeOrder(*child, transform * child->GetDrawCache().toParent);
+            }
+        });
+    }
+
+    GlyphCache glyphs_;
+    Painter painter_{glyphs_};
+    std::vector<Item> items_;  ///< A stack: the items of a group lie above those of the group around it.
+    std::vector<const Canvas*> canvases_;
+};
+
+SceneRenderer::SceneRenderer() : pass_(std::make_unique<Pass>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(DrawList& list) {
+    pass_->Draw(list);
+}
+
+void SceneRenderer::OnScenesReplaced() {
+    pass_->TrimGlyphs();
+}
+
+}  // namespace vosk::engine

@@ -1,0 +1,79 @@
+#include "engine/text/glyph_cache.h"
+
+#include <cstring>
+
+#include "engine/core/service.h"
+
+namespace vosk::engine {
+namespace {
+
+constexpr int Sizes[] = {20, 28, 40, 56, 80, 112, 160};
+/// A letter lands between pixels, so it stays crisp only if it is cut somewhat larger than it is drawn.
+constexpr float Oversampling = 1.3F;
+constexpr float WidestOutline = 0.5F;
+
+constexpr int PageWidth = 2048;
+constexpr int PageHeight = 1024;
+constexpr int Channels = 4;
+constexpr int Padding = 1;  ///< Clear texels drawn around each letter, so that its edge fades out when filtered.
+
+int SizeFor(float pixels) {
+    for (const int size : Sizes) {
+        if (static_cast<float>(size) >= pixels * Oversampling) return size;
+    }
+    return std::end(Sizes)[-1];
+}
+
+Vec2 ToVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace
+
+const GlyphCache::Glyph& GlyphCache::Find(char32_t code, float pixels, float outline) {
+    const int size = SizeFor(pixels);
+    const int grow = static_cast<int>(std::lround(std::min(outline, WidestOutline) * static_cast<float>(size)));
+    const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint32_t>(size << 16 | grow);
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    return glyphs_[key] = Pack(Use<Font>().Render(code, size, grow), size);
+}
+
+void GlyphCache::Trim(std::size_t pages) {
+    if (pages_.size() > pages) *this = {};
+}
+
+GlyphCache::Glyph GlyphCache::Pack(const Font::Bitmap& bitmap, int size) {
+    const int width = bitmap.width + 2 * Padding;
+    const int height = bitmap.height + 2 * Padding;
+    if (bitmap.coverage.empty() || width > PageWidth || height > PageHeight) return {};
+
+    if (shelfEnd_ + width > PageWidth) {
+        shelfTop_ += std::exchange(shelfHeight_, 0);
+        shelfEnd_ = 0;
+    }
+    if (pages_.empty() || shelfTop_ + height > PageHeight) {
+        pages_.push_back({.width = PageWidth, .height = PageHeight});
+        pages_.back().rgba.resize(std::size_t{PageWidth} * PageHeight * Channels);
+        shelfTop_ = shelfHeight_ = shelfEnd_ = 0;
+    }
+    const int left = std::exchange(shelfEnd_, shelfEnd_ + width);
+    shelfHeight_ = std::max(shelfHeight_, height);
+
+    Texture& page = pages_.back();
+    ++page.revision;
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::uint8_t* row = &page.rgba[((shelfTop_ + Padding + y) * PageWidth + left + Padding) * Channels];
+        for (int x = 0; x < bitmap.width; ++x) {
+            std::memset(row + x * Channels, bitmap.coverage[y * bitmap.width + x], Channels);
+        }
+    }
+
+    const Vec2 corner = ToVec2(bitmap.left - Padding, bitmap.top + Padding - height);
+    const float share = 1 / static_cast<float>(size);
+    constexpr Vec2 Texel{1.0F / PageWidth, 1.0F / PageHeight};
+    return {&page,
+            {corner * share, (corner + ToVec2(width, height)) * share},
+            {ToVec2(left, shelfTop_ + height) * Texel, ToVec2(left + width, shelfTop_) * Texel}};
+}
+
+}  // namespace vosk::engine

@@ -1,0 +1,133 @@
+#include "engine/text/text.h"
+
+#include "engine/core/service.h"
+#include "engine/render/painter.h"
+#include "engine/scene/node.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/text_layout.h"
+
+namespace vosk::engine {
+namespace {
+
+/// No letter is wider than this many font sizes for each of its bytes, nor any icon for each byte of its tag.
+constexpr float WidestByte = 1.2F;
+
+Rect Scaled(const Rect& box, float factor) {
+    return {box.min * factor, box.max * factor};
+}
+
+void PaintLetter(Painter& painter, const TextLayout::Letter& letter, float pixels, float outline, Color color) {
+    const GlyphCache::Glyph& glyph = painter.Glyphs().Find(letter.code, pixels, outline);
+    if (glyph.texture == nullptr) return;
+    const auto strike = [&](Vec2 pen) {
+        const Rect box = Scaled(glyph.box, letter.size);
+        painter.DrawQuad(glyph.texture, {pen + box.min, pen + box.max}, glyph.uv, color);
+    };
+    strike(letter.pen);
+    if (letter.bold) strike(letter.pen + Vec2{TextLayout::BoldOffset * letter.size, 0});
+}
+
+}  // namespace
+
+Text::Text(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
+
+Text::~Text() = default;
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    OnChanged();
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    if (style == style_) return;
+    style_ = style;
+    OnChanged();
+}
+
+void Text::SetFontSize(float size) {
+    TextStyle style = style_;
+    style.size = size;
+    SetStyle(style);
+}
+
+void Text::OnChanged() {
+    layoutBox_.reset();
+    measuredWidth_.reset();
+    InvalidateBounds();
+    if (IsAttached() && (style_.fitWidth || style_.fitHeight)) GetNode().InvalidateLayout();
+}
+
+int Text::LetterCount() const {
+    return static_cast<int>(ParseRichText(text_, style_.rich).size());
+}
+
+Vec2 Text::PreferredSize() const {
+    const float width = style_.wrap ? Box().Width() : 0;
+    if (measuredWidth_ != width) {
+        preferredSize_ = MeasureText(ParseRichText(text_, style_.rich), style_, Use<Font>(), width);
+        measuredWidth_ = width;
+    }
+    return preferredSize_ * PixelSize();
+}
+
+bool Text::Overflows() const {
+    return Layout().overflows;
+}
+
+Vec2 Text::EndOfText() const {
+    return Layout().end * PixelSize();
+}
+
+Rect Text::LocalBounds() const {
+    return Scaled(Layout().bounds, PixelSize());
+}
+
+Rect Text::CullBounds() const {
+    if (text_.empty()) return {};
+    const bool oneEvenLine =
+        !style_.wrap && text_.find('\n') == std::string::npos && text_.find("<size") == std::string::npos;
+    if (!oneEvenLine) return LocalBounds();
+    const Vec2 reach = Vec2{WidestByte * static_cast<float>(text_.size() + 1), style_.lineSpacing + 1} * style_.size;
+    const Rect box = Box();
+    return Scaled({box.min - reach, box.max + reach}, PixelSize());
+}
+
+void Text::Paint(Painter& painter) const {
+    const TextLayout& layout = Layout();
+    painter.Concatenate(Affine::From({}, 0, Vec2{1, 1} * PixelSize()));
+    if (!painter.Shows(layout.bounds)) return;
+
+    const float zoom = painter.DisplayScale();
+    const auto isVisible = [&](int index) { return visibleLetters_ < 0 || index < visibleLetters_; };
+    const auto fillOf = [&](const TextLayout::Letter& letter) {
+        return letter.color ? letter.color->WithAlpha(letter.color->a * GetColor().a) : GetColor();
+    };
+
+    // Every outline lies under every fill, so that tight letters share one contour.
+    for (const TextLayout::Letter& letter : layout.letters) {
+        if (style_.outline <= 0 || !isVisible(letter.index)) break;
+        const Color ink = style_.outlineColor.WithAlpha(style_.outlineColor.a * fillOf(letter).a);
+        PaintLetter(painter, letter, letter.size * zoom, style_.outline, ink);
+    }
+    for (const TextLayout::Letter& letter : layout.letters) {
+        if (isVisible(letter.index)) PaintLetter(painter, letter, letter.size * zoom, 0, fillOf(letter));
+    }
+    for (const TextLayout::Icon& icon : layout.icons) {
+        if (isVisible(icon.index)) painter.DrawStretched(*icon.sprite, icon.box, colors::White.WithAlpha(GetColor().a));
+    }
+}
+
+Rect Text::Box() const {
+    return Scaled(GetNode().LocalRect(), 1 / PixelSize());
+}
+
+const TextLayout& Text::Layout() const {
+    if (const Rect box = Box(); layoutBox_ != box) {
+        layout_ = std::make_unique<TextLayout>(LayOutText(ParseRichText(text_, style_.rich), style_, Use<Font>(), box));
+        layoutBox_ = box;
+    }
+    return *layout_;
+}
+
+}  // namespace vosk::engine
