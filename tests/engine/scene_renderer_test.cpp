@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "engine/block_font.h"
+#include "engine/draw_stage.h"
+#include "engine/render/mask.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/world/sorting_group.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace vosk::engine {
+namespace {
+
+using Kind = DrawList::Command::Kind;
+
+class SceneRendererTest : public DrawStage {
+protected:
+    /// The picture named by one letter.
+    const Sprite* Square(char name) {
+        const Sprite* known = assets.FindSprite(std::string(1, name));
+        return known ? known : AddSquare(std::string(1, name));
+    }
+
+    Node& AddSprite(Node& parent, char name, int order = 0, Vec2 position = {}) {
+        return AddBox(parent, position).Add<SpriteRenderer>(Square(name), order).GetNode();
+    }
+
+    Node& AddImage(Node& parent, char name, Vec2 position = {}) {
+        return AddBox(parent, position, {100, 100}).Add<Image>(Square(name)).GetNode();
+    }
+
+    /// A letter for each command, bottom up; brackets for a mask's layer.
+    std::string Commands() {
+        std::string names;
+        for (const DrawList::Command& command : Draw().commands) {
+            if (command.kind != Kind::Draw) {
+                names += command.kind == Kind::BeginMask ? '[' : ']';
+                continue;
+            }
+            for (const Sprite* sprite : assets.AllSprites()) {
+                if (sprite->texture == command.texture) names += sprite->path;
+            }
+        }
+        return names;
+    }
+
+    BlockFont font;
+    Provide<Font> providedFont{font};
+};
+
+TEST_F(SceneRendererTest, TheWorldSortsByOrderThenTreeAndAGroupAsOneThing) {
+    AddSprite(*world, 'e', 5);
+    Node& group = AddSprite(*world, 'c', 0);
+    group.Add<SortingGroup>(2);
+    AddSprite(group, 'd', 99);
+    AddSprite(group, 'b', -99);
+    AddSprite(AddSprite(*world, 'f', 5), 'a', 1);
+    EXPECT_EQ(Commands(), "abcdef");
+    group.Get<SortingGroup>()->SetEnabled(false);
+    EXPECT_EQ(Commands(), "bcaefd");
+}
+
+TEST_F(SceneRendererTest, CanvasesLieOverTheWorldAndAnInnerOneEscapesMasks) {
+    Node& window = AddBox(*canvas, {400, 0}, {10, 10});
+    window.Add<Mask>();
+    AddImage(window, 'x', {-400, 0});
+    AddImage(window, 'd', {-400, 0}).Add<Canvas>(1);
+    AddImage(AddImage(*canvas, 'b'), 'c');
+    AddSprite(*world, 'a', 1000);
+    Node& farAway = AddBox(*world, {500, 500}).AddChild("Overlay");
+    farAway.Add<Canvas>(2);
+    AddImage(farAway, 'e');
+    EXPECT_EQ(Commands(), "abcde");
+}
+
+TEST_F(SceneRendererTest, BatchesJoinOnlyAcrossWhatTheyDoNotOverlap) {
+    for (float y = -8; y <= 8; y += 2) {
+        for (const char name : {'a', 'b', 'c'}) AddSprite(*world, name, 0, {0, y});
+    }
+    EXPECT_EQ(Commands(), "abc");
+    AddSprite(*world, 'a', 0, {0.9F, 0});
+    EXPECT_EQ(Commands(), "abca");
+}
+
+TEST_F(SceneRendererTest, EveryKindOfChangeBringsACulledSubtreeBack) {
+    const std::function<void(Node& parent, Node& leaf)> changes[] = {
+        [](Node&, Node& leaf) { leaf.SetLocalY(30); },
+        [](Node& parent, Node&) { parent.SetLocalY(-10); },
+        [](Node& parent, Node&) { parent.SetScale({1, 3}); },
+        [](Node&, Node& leaf) { leaf.Get<SpriteRenderer>()->SetSize({1, 50}); },
+        [](Node& parent, Node&) { parent.SetHeight(40); },
+        [](Node& parent, Node&) { parent.Child(1).SetActive(true); },
+        [](Node& parent, Node& leaf) { leaf.SetParent(*parent.Parent()); },
+        [](Node&, Node& leaf) { leaf.Add<SpriteRenderer>().SetSprite(FindSprite("tall")); },
+    };
+    Sprite tall = *Square('a');
+    tall.path = "tall";
+    tall.size = tall.content.max = {100, 3000};
+    assets.AddSprite(tall);
+
+    for (const auto& change : changes) {
+        Node& parent = AddBox(world->AddChild("Shaft"), {0, -30});
+        Node& leaf = AddSprite(parent, 'a', 0, {0, 9});
+        leaf.SetAnchors({0.5F, 1}, {0.5F, 1});
+        AddSprite(parent, 'a', 0, {0, 30}).SetActive(false);
+        ASSERT_EQ(Commands(), "");
+        change(parent, leaf);
+        EXPECT_NE(Commands(), "") << &change - changes;
+        world->DestroyChildren();
+    }
+}
+
+TEST_F(SceneRendererTest, ALabelIsSetOnlyWhenSeenAndChanged) {
+    auto& label = AddBox(*world, {0, -50}).Add<Text>("10");
+    Draw();
+    label.SetText("20");
+    EXPECT_TRUE(Draw().vertices.empty());
+    EXPECT_EQ(font.measured, 0);
+
+    camera->SetLocalY(-50);
+    EXPECT_EQ(Draw().vertices.size(), 8U);
+    font.measured = 0;
+    label.SetText("20");
+    label.SetVisibleLetters(1);
+    EXPECT_EQ(Draw().vertices.size(), 4U);
+    EXPECT_EQ(font.measured, 0);
+}
+
+TEST_F(SceneRendererTest, ABoxMaskCutsPositionsAndTextureAlike) {
+    Node& window = AddBox(*canvas, {}, {100, 100});
+    window.Add<Mask>();
+    Node& picture = AddImage(window, 'a', {75, 0});
+    ASSERT_EQ(Commands(), "a");
+    for (const DrawList::Vertex& vertex : list.vertices) {
+        EXPECT_LE(vertex.x, 590);
+        EXPECT_NEAR(vertex.u, (vertex.x - 565) / 100, 0.001);
+    }
+    picture.SetRotation(30);
+    ASSERT_EQ(Commands(), "a");
+    for (const DrawList::Vertex& vertex : list.vertices) {
+        EXPECT_TRUE((Rect{{489.9F, 909.9F}, {590.1F, 1010.1F}}.Contains({vertex.x, vertex.y})));
+    }
+}
+
+TEST_F(SceneRendererTest, AnAlphaMaskTakesALayerOnlyWhileItsContentIsInside) {
+    Node& button = AddImage(*canvas, 'a');
+    button.Add<Mask>(Square('a'));
+    Node& shine = AddImage(button, 'b', {200, 0});
+    AddImage(*canvas, 'b', {0, 500});
+    EXPECT_EQ(Commands(), "ab");
+    shine.SetLocalX(20);
+    EXPECT_EQ(Commands(), "a[b]b");
+}
+
+TEST_F(SceneRendererTest, BordersShrinkToStayInsideASmallOrPartFilledBox) {
+    Sprite sliced = *Square('a');
+    sliced.border = Insets::All(40);
+    auto& bar = AddBox(*canvas, {}, {400, 40}).Add<Image>(&sliced);
+    for (const float amount : {1.0F, 0.05F}) {
+        bar.SetFillAmount(amount);
+        const Rect bounds = Draw().commands.at(0).bounds;
+        EXPECT_NEAR(bounds.Width(), 400 * amount, 0.01);
+        EXPECT_NEAR(bounds.Height(), 40, 0.01);
+        EXPECT_NEAR(list.vertices[1].x - list.vertices[0].x, amount == 1 ? 20 : 10, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace vosk::engine

@@ -1,0 +1,123 @@
+#include "platform/sdl_renderer.h"
+
+#include <SDL.h>
+
+
+#include "engine/draw_stage.h"
+#include "engine/render/mask.h"
+#include "engine/render/skeleton_animation.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/world/sprite_renderer.h"
+#include "platform/sdl_font.h"
+
+namespace vosk {
+namespace {
+
+using namespace engine;
+
+constexpr std::uint32_t Red = 0xFF0000;
+constexpr std::uint32_t Green = 0x00FF00;
+constexpr std::uint32_t Blue = 0x0000FF;
+
+/// Draws at half size into a window with a bar of 30 pixels on each side, over a blue backdrop.
+class SdlRendererTest : public DrawStage {
+protected:
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("", 0, 0, 600, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        renderer.emplace(window);
+
+        auto& backdrop = world->Add<SpriteRenderer>(square, -1);
+        backdrop.SetSize({20, 20});
+        backdrop.SetColor(Color::Rgb(Blue));
+    }
+
+    void TearDown() override {
+        renderer.reset();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Shoot() {
+        list.pixelScale = renderer->PixelScale();
+        renderer->Render(Draw());
+        picture = renderer->ReadPixels();
+    }
+
+    /// The colour at design pixels from the middle of the screen.
+    std::uint32_t At(int x, int y) const {
+        const std::uint8_t* pixel = &picture.rgba.at(((960 - y) / 2 * picture.width + (540 + x) / 2) * 4);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    const Sprite* square = AddSquare("square");
+    SdlFont font{VOSK_ASSET_DIR};
+    Provide<Font> providedFont{font};
+    SDL_Window* window = nullptr;
+    std::optional<SdlRenderer> renderer;
+    Texture picture;
+};
+
+TEST_F(SdlRendererTest, DrawsSpritesMasksASkeletonAndOutlinedText) {
+    AddBox(*world, {-3, 6}).Add<SpriteRenderer>(square).SetColor(Color::Rgb(Red));
+    auto& veil = AddBox(*canvas, {300, 600}, {100, 100}).Add<Image>();
+    veil.SetSolid(true);
+    veil.SetColor(Color::Rgb(Red, 0.2F));
+
+    // The block slides to 200, where the mask is opaque on its left and clear on its right.
+    AddBlockSkeleton();
+    Node& mask = AddBox(*world, {2, 3}, {2, 2});
+    mask.Add<Mask>(AddSquare("half", {255, 255, 255, 255, 0, 0, 0, 0}));
+    auto& block = AddBox(mask, {-2, 0}).Add<SkeletonAnimation>("Block");
+    block.SetColor(Color::Rgb(Green));
+    block.SetAnimation("slide", false);
+
+    Node& turned = AddBox(*canvas, {0, -400}, {200, 200});
+    turned.Add<Mask>(square);
+    turned.SetRotation(45);
+    AddBox(turned, {}, {600, 600}).Add<Image>(square).SetColor(Color::Rgb(Green));
+
+    canvas->Add<Text>("I", TextStyle{.size = 200, .outline = 0.11F, .outlineColor = Color::Rgb(Red)});
+    Play(2);
+    Shoot();
+
+    ASSERT_EQ(picture.width, 540);
+    EXPECT_EQ(At(-300, 600), Red);
+    EXPECT_EQ(At(-300, 540), Blue);
+    EXPECT_EQ(At(300, 600), 0x3300CCU);
+    EXPECT_EQ(At(170, 300), Green);
+    EXPECT_EQ(At(230, 300), Blue);
+    EXPECT_EQ(At(0, 300), Blue);
+    EXPECT_EQ(At(120, -400), Green);
+    EXPECT_EQ(At(120, -280), Blue);
+
+    // The letter is centred, and its outline surrounds it evenly.
+    EXPECT_EQ(At(0, 0), 0xFFFFFFU);
+    for (const int side : {-1, 1}) {
+        EXPECT_EQ(At(side * 28, 0), Red);
+        EXPECT_EQ(At(side * 48, 0), Blue);
+        EXPECT_EQ(At(0, side * 84), Red);
+        EXPECT_EQ(At(0, side * 104), Blue);
+    }
+}
+
+TEST_F(SdlRendererTest, ShowsLettersThatAreCutAfterTheFirstFrame) {
+    auto& label = canvas->Add<Text>(".", TextStyle{.size = 200});
+    Shoot();
+    EXPECT_EQ(At(0, 40), Blue);
+    label.SetText("Ж");  // Only the fallback face has it.
+    Shoot();
+    EXPECT_EQ(At(0, 40), 0xFFFFFFU);
+}
+
+TEST_F(SdlRendererTest, MapsTheWindowThroughTheBars) {
+    EXPECT_EQ(renderer->WindowToScreen(30, 960), (Vec2{0, 0}));
+    EXPECT_EQ(renderer->WindowToScreen(570, 0), (Vec2{1080, 1920}));
+    EXPECT_THROW(renderer->SavePng(folder + "/missing/shot.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace vosk
