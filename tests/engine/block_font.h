@@ -14,7 +14,9 @@ public:
         ++measured;
         return letter == U'1' ? 0.3F : 0.5F;
     }
-    float Kerning(char32_t first, char32_t second) const override { return first == U'A' && second == U'V' ? -0.1F : 0; }
+    float Kerning(char32_t first, char32_t second) const override {
+        return first == U'A' && second == U'V' ? -0.1F : 0;
+    }
     Bitmap Render(char32_t, int size, int outline) const override {
         Bitmap bitmap{size / 2 + 2 * outline, size * 7 / 10 + 2 * outline, -outline, size * 7 / 10 + outline};
         bitmap.coverage.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, 255);

@@ -83,11 +83,15 @@ TEST_F(SceneRendererTest, BatchesJoinOnlyAcrossWhatTheyDoNotOverlap) {
 }
 
 TEST_F(SceneRendererTest, EveryKindOfChangeBringsACulledSubtreeBack) {
-    const std::function<void(Node& parent, Node& leaf)> changes[] = {
+    const std::function<void(Node & parent, Node & leaf)> changes[] = {
         [](Node&, Node& leaf) { leaf.SetLocalY(30); },
         [](Node& parent, Node&) { parent.SetLocalY(-10); },
-        [](Node& parent, Node&) { parent.SetScale({1, 3}); },
-        [](Node&, Node& leaf) { leaf.Get<SpriteRenderer>()->SetSize({1, 50}); },
+        [](Node& parent, Node&) {
+            parent.SetScale({1, 3});
+        },
+        [](Node&, Node& leaf) {
+            leaf.Get<SpriteRenderer>()->SetSize({1, 50});
+        },
         [](Node& parent, Node&) { parent.SetHeight(40); },
         [](Node& parent, Node&) { parent.Child(1).SetActive(true); },
         [](Node& parent, Node& leaf) { leaf.SetParent(*parent.Parent()); },

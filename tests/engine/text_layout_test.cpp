@@ -64,7 +64,9 @@ TEST(TextLayout, ShrinksJustEnoughAndNoFurtherThanAllowed) {
 }
 
 TEST(TextLayout, DigitsShareOneWidthWhileLettersAreKerned) {
-    const auto width = [](const char* text) { return MeasureText(ParseRichText(text), {.size = 100}, BlockFont(), 0).x; };
+    const auto width = [](const char* text) {
+        return MeasureText(ParseRichText(text), {.size = 100}, BlockFont(), 0).x;
+    };
     EXPECT_FLOAT_EQ(width("111"), width("808"));
     EXPECT_FLOAT_EQ(width("AV"), 90);
     EXPECT_FLOAT_EQ(width("a<size=50>a"), 75);

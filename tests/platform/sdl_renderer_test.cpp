@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/draw_stage.h"
 #include "engine/render/mask.h"
 #include "engine/render/skeleton_animation.h"

@@ -132,8 +132,9 @@ void Painter::DrawMaskShape(const OpenMask& mask) {
     // A turned mask leaves corners of its clip box bare; a clear frame erases what was drawn there.
     const Rect inner = ContentBox(*mask.sprite, mask.box);
     const Rect outer = transform_.Inverse().Bounds(clip_).Union(inner);
-    for (const Rect& side : {Rect{outer.min, {outer.max.x, inner.min.y}}, Rect{{outer.min.x, inner.max.y}, outer.max},
-                             Rect{outer.min, {inner.min.x, outer.max.y}}, Rect{{inner.max.x, outer.min.y}, outer.max}}) {
+    for (const Rect& side :
+         {Rect{outer.min, {outer.max.x, inner.min.y}}, Rect{{outer.min.x, inner.max.y}, outer.max},
+          Rect{outer.min, {inner.min.x, outer.max.y}}, Rect{{inner.max.x, outer.min.y}, outer.max}}) {
         DrawQuad(mask.sprite->texture, side, {}, colors::Clear);
     }
 }
@@ -185,8 +186,8 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
 
 void Painter::AddPolygon(std::span<const Corner> corners, Color color) {
     const float alpha = std::min(color.a, 1.0F);
-    DrawList::Vertex vertex{0, 0, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
-                            ToByte(alpha)};
+    DrawList::Vertex vertex{
+        0, 0, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
     const int first = static_cast<int>(list_->vertices.size());
     for (const Corner& corner : corners) {
         vertex.x = corner.position.x;

@@ -48,10 +48,9 @@ public:
             DrawSorted(0);
         }
 
-        canvases_.clear();
-        for (const Node* root : roots) FindCanvases(*root);
-        std::ranges::stable_sort(canvases_, {}, &Canvas::Order);
-        for (const Canvas* canvas : canvases_) DrawInTreeOrder(canvas->GetNode(), fromScreen * canvas->GetNode().ToWorld());
+        for (const Canvas* canvas : Canvas::InDrawingOrder()) {
+            DrawInTreeOrder(canvas->GetNode(), fromScreen * canvas->GetNode().ToWorld());
+        }
         painter_.Finish();
     }
 
@@ -69,14 +68,15 @@ private:
 
     bool Shows(const Node& node, const Affine& parentTransform) const {
         const DrawCache& cache = node.GetDrawCache();
-        return node.IsActiveSelf() && cache.draws && painter_.Shows(parentTransform, cache.bounds);
+        return node.IsActive() && cache.draws && painter_.Shows(parentTransform, cache.bounds);
     }
 
     /// Calls `visit` with each of the node's own graphics that may leave a mark.
     template <class Visit>
-    void ForEachShown(const DrawCache& cache, const Affine& transform, Visit visit) const {
-        if (cache.graphics.empty() || !painter_.Shows(transform, cache.ownBounds)) return;
-        for (const Graphic* graphic : cache.graphics) {
+    void ForEachShown(const Node& node, const Affine& transform, Visit visit) const {
+        const auto& graphics = node.GetRoles().graphics;
+        if (graphics.empty() || !painter_.Shows(transform, node.GetDrawCache().ownBounds)) return;
+        for (const Graphic* graphic : graphics) {
             if (graphic->IsEnabled() && graphic->GetColor().a >= LeastAlpha) visit(*graphic);
         }
     }
@@ -88,11 +88,12 @@ private:
 
     /// Paints the node's own graphics, and then runs `drawChildren` inside its mask, if it has one.
     template <class DrawChildren>
-    void DrawNode(const DrawCache& cache, const Affine& transform, DrawChildren drawChildren) {
-        ForEachShown(cache, transform, [&](const Graphic& graphic) { Paint(graphic, transform); });
-        if (!IsOn(cache.mask)) return drawChildren();
+    void DrawNode(const Node& node, const Affine& transform, DrawChildren drawChildren) {
+        ForEachShown(node, transform, [&](const Graphic& graphic) { Paint(graphic, transform); });
+        const Mask* mask = node.GetRoles().mask;
+        if (!IsOn(mask)) return drawChildren();
         painter_.SetTransform(transform);
-        if (!painter_.PushMask(cache.mask->GetSprite(), cache.box, cache.ui ? 1 : 1 / PixelsPerUnit)) return;
+        if (!painter_.PushMask(mask->GetSprite(), node.LocalRect(), node.IsUI() ? 1 : 1 / PixelsPerUnit)) return;
         drawChildren();
         painter_.PopMask();
     }
@@ -101,10 +102,10 @@ private:
 
     void Gather(const Node& node, const Affine& parentTransform) {
         if (!Shows(node, parentTransform)) return;
-        const DrawCache& cache = node.GetDrawCache();
-        const Affine transform = parentTransform * cache.toParent;
-        if (IsOn(cache.group) || IsOn(cache.mask)) {
-            const int order = IsOn(cache.group) ? cache.group->SortingOrder() : 0;
+        const Roles& roles = node.GetRoles();
+        const Affine transform = parentTransform * node.GetDrawCache().toParent;
+        if (IsOn(roles.group) || IsOn(roles.mask)) {
+            const int order = IsOn(roles.group) ? roles.group->SortingOrder() : 0;
             items_.push_back({order, items_.size(), nullptr, &node, transform});
         } else {
             GatherContents(node, transform);
@@ -112,7 +113,7 @@ private:
     }
 
     void GatherContents(const Node& node, const Affine& transform) {
-        ForEachShown(node.GetDrawCache(), transform, [&](const Graphic& graphic) {
+        ForEachShown(node, transform, [&](const Graphic& graphic) {
             items_.push_back({graphic.SortingOrder(), items_.size(), &graphic, nullptr, transform});
         });
         for (const auto& child : node.Children()) Gather(*child, transform);
@@ -136,11 +137,11 @@ private:
 
     void DrawGroup(const Node& node, const Affine& transform) {
         const std::size_t first = items_.size();
-        if (!IsOn(node.GetDrawCache().mask)) {
+        if (!IsOn(node.GetRoles().mask)) {
             GatherContents(node, transform);
             return DrawSorted(first);
         }
-        DrawNode(node.GetDrawCache(), transform, [&] {
+        DrawNode(node, transform, [&] {
             for (const auto& child : node.Children()) Gather(*child, transform);
             DrawSorted(first);
         });
@@ -148,15 +149,8 @@ private:
 
     // The canvases.
 
-    void FindCanvases(const Node& node) {
-        const DrawCache& cache = node.GetDrawCache();
-        if (!node.IsActiveSelf() || !cache.holdsCanvas) return;
-        if (IsOn(cache.canvas)) canvases_.push_back(cache.canvas);
-        for (const auto& child : node.Children()) FindCanvases(*child);
-    }
-
     void DrawInTreeOrder(const Node& node, const Affine& transform) {
-        DrawNode(node.GetDrawCache(), transform, [&] {
+        DrawNode(node, transform, [&] {
             for (const auto& child : node.Children()) {
                 if (Shows(*child, transform)) DrawInTreeOrder(*child, transform * child->GetDrawCache().toParent);
             }
@@ -166,7 +160,6 @@ private:
     GlyphCache glyphs_;
     Painter painter_{glyphs_};
     std::vector<Item> items_;  ///< A stack: the items of a group lie above those of the group around it.
-    std::vector<const Canvas*> canvases_;
 };
 
 SceneRenderer::SceneRenderer() : pass_(std::make_unique<Pass>()) {}

@@ -35,6 +35,9 @@ public:
     Sequence NewSequence() { return Sequence(*this); }
 
 protected:
+    /// False inside the constructor.
+    bool IsAttached() const { return node_ != nullptr; }
+
     /// Once, as soon as the node is first active (enabled or not); a parent before its children.
     virtual void Awake() {}
     /// After `Awake`, and whenever the component becomes active and enabled again.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_cache.h"
 #include "engine/scene/component.h"
 #include "engine/scene/roles.h"
 
@@ -159,6 +160,9 @@ public:
 
     /// Says that the size of its content, or its `LayoutItem`, changed.
     void InvalidateLayout();
+    /// Says that one of its graphics now covers another area.
+    void InvalidateBounds();
+    DrawCache& GetDrawCache() const { return drawCache_; }
 
 private:
     friend class LayoutQueue;
@@ -214,6 +218,7 @@ private:
     int siblingIndex_ = 0;
     bool activeSelf_ = true;
     bool active_ = false;
+    mutable DrawCache drawCache_;
     bool held_ = false;  ///< Kept inactive while it is built or torn down.
     bool doomed_ = false;
     bool ui_ = false;

@@ -5,6 +5,7 @@
 namespace vosk::engine {
 
 void Node::Changed(Change change) {
+    InvalidateBounds();
     switch (change) {
         case Change::Placement: ForgetWorld(); break;
         case Change::Box:
@@ -30,6 +31,11 @@ void Node::ForgetWorld() {
 void Node::InvalidateLayout() {
     // An inactive node asks again when it is activated.
     if (active_) Use<LayoutQueue>().Add(*this);
+}
+
+void Node::InvalidateBounds() {
+    // An inactive node stays stale, and tells its parent when it is activated.
+    for (Node* node = this; node && !node->drawCache_.stale; node = node->parent_) node->drawCache_.stale = true;
 }
 
 Vec2 Node::AnchorPoint() const {

@@ -55,7 +55,7 @@ private:
 
     // Worked out when first asked for, since most labels change far more often than they are seen.
     mutable std::unique_ptr<TextLayout> layout_;
-    mutable std::optional<Rect> layoutBox_;  ///< What `layout_` was made for; empty while it is out of date.
+    mutable std::optional<Rect> layoutBox_;       ///< What `layout_` was made for; empty while it is out of date.
     mutable std::optional<float> measuredWidth_;  ///< The same for `preferredSize_`.
     mutable Vec2 preferredSize_;
 };

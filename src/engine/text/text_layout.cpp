@@ -12,8 +12,8 @@ namespace {
 // Shares of the font size.
 constexpr float ExtraSpace = 0.08F;  ///< The face's own space all but closes under an outline.
 constexpr float IconHeight = 1.1F;
-constexpr float IconGap = 0.04F;   ///< On each side.
-constexpr float Overhang = 0.1F;   ///< How far ink may reach sideways beyond a letter's advance.
+constexpr float IconGap = 0.04F;  ///< On each side.
+constexpr float Overhang = 0.1F;  ///< How far ink may reach sideways beyond a letter's advance.
 
 constexpr float Tolerance = 0.05F;  ///< Pixels; a box made to a text's measure holds it in spite of rounding.
 constexpr int ShrinkSteps = 8;

@@ -11,7 +11,7 @@
 namespace vosk::engine {
 namespace {
 
-constexpr float BlinkSeconds = 1;  ///< Lit for the first half.
+constexpr float BlinkSeconds = 1;    ///< Lit for the first half.
 constexpr Vec2 CaretSize{0.08F, 1};  ///< In font sizes.
 
 /// The one that has the keyboard.
