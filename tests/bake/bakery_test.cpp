@@ -201,7 +201,7 @@ TEST_F(BakeryTest, ACatalogueCutShortAnywhereIsRefused) {
 TEST(PackerTest, FillsAPageTightlyWithoutOverlaps) {
     constexpr int Side = 512;
     engine::Random random(7);
-    Packer packer(Side);
+    Packer packer(Side, Side);
     Bitmap taken(Side, Side);
     int area = 0;
     for (int height = 120; height > 4; --height) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int Bleed = 2;  ///< Texels by which each picture's edges are repeated, so that filtering shows no seam.
 constexpr int WhiteSide = 2;
+constexpr int WidthStep = 64;  ///< Between the page widths that are tried.
 constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
 
 std::optional<Box> InsertWithBleed(Packer& packer, int width, int height) {
@@ -22,9 +23,9 @@ std::optional<Box> InsertWithBleed(Packer& packer, int width, int height) {
 }
 
 /// Takes from `waiting` all that fits on one page.
-AtlasPage FillPage(std::vector<AtlasEntry>& waiting) {
+AtlasPage FillPage(std::vector<AtlasEntry>& waiting, int width) {
     AtlasPage page;
-    Packer packer(MaxPageSide);
+    Packer packer(width, MaxPageSide);
     std::erase_if(waiting, [&](const AtlasEntry& entry) {
         if (!page.places.contains(entry.render.key)) {
             const auto place = InsertWithBleed(packer, entry.render.content.width, entry.render.content.height);
@@ -38,6 +39,19 @@ AtlasPage FillPage(std::vector<AtlasEntry>& waiting) {
     page.width = packer.Used().width;
     page.height = packer.Used().height;
     return page;
+}
+
+/// A few large pictures often leave less unused on a narrower page.
+AtlasPage FillTightestPage(std::vector<AtlasEntry>& waiting) {
+    const std::vector<AtlasEntry> all = waiting;
+    AtlasPage best = FillPage(waiting, MaxPageSide);
+    for (int width = MaxPageSide - WidthStep; waiting.empty() && width > 0; width -= WidthStep) {
+        std::vector<AtlasEntry> left = all;
+        AtlasPage page = FillPage(left, width);
+        if (!left.empty() || !page.white) break;
+        if (page.width * page.height < best.width * best.height) best = std::move(page);
+    }
+    return best;
 }
 
 std::string DescribeSprite(const Picture& picture, const Render& render, const Box& place) {
@@ -84,7 +98,7 @@ std::vector<AtlasPage> LayOutAtlas(const std::string& name, std::vector<AtlasEnt
     });
     std::vector<AtlasPage> pages;
     while (!entries.empty()) {
-        AtlasPage page = FillPage(entries);
+        AtlasPage page = FillTightestPage(entries);
         if (page.entries.empty()) {
             const auto& [picture, render] = entries.front();
             throw std::runtime_error(fmt::format("{}: {}x{} texels do not fit a page (at most {}): lower its density",

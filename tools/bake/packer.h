@@ -7,11 +7,11 @@
 
 namespace vosk::bake {
 
-/// Finds room for boxes on one square page. It keeps every largest free rectangle, so that small boxes fill the gaps
+/// Finds room for boxes on one page. It keeps every largest free rectangle, so that small boxes fill the gaps
 /// between large ones, and prefers the top, so that the unused bottom can be cropped. Feed it the tallest first.
 class Packer {
 public:
-    explicit Packer(int side) : free_{{0, 0, side, side}} {}
+    Packer(int width, int height) : free_{{0, 0, width, height}} {}
 
     /// Nothing when the page has no room for it.
     std::optional<Box> Insert(int width, int height);

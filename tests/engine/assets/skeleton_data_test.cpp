@@ -82,6 +82,13 @@ TEST_F(SkeletonDataTest, BonesTurnClockwiseAboutTheirJointsAndCarryTheirChildren
     EXPECT_LT(bounds.Height(), 70);
 }
 
+TEST_F(SkeletonDataTest, AMirroredFigureMovesTheOtherWay) {
+    const SkeletonData data(
+        "S", "pictures Own\nmirrored\nbone b - 0 0\nslot s b torso at=5,-7\nanimation a 1\nb.x 0:10", assets_);
+    data.Pose(0, {0, 0}, {}, 1, pieces_);
+    EXPECT_THAT(pieces_.at(0).transform.Point({1, 0}), IsAt(-16, 7));
+}
+
 TEST_F(SkeletonDataTest, EachEaseLeadsIntoItsKey) {
     const std::pair<std::string, double> cases[] = {{"", 15.625},    {"/linear", 25},  {"/in", 6.25},
                                                     {"/out", 43.75}, {"/back", 81.72}, {"/step", 0}};
@@ -97,6 +104,7 @@ TEST_F(SkeletonDataTest, MistakesAreNamedWithTheirLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"bone arm gone 0 0", "S:3: there is no bone 'gone'"},
         {"bone b - 0 0", "S:3: the bone 'b' is named twice"},
+        {"include Gone", "S:3: there is no file 'Gone.rig'"},
         {"bone arm b 0", "S:3: expected"},
         {"slot s b gone", "S:3: no skin has the picture 'gone'"},
         {"slot s b torso color=red", "S:3: cannot read the option"},
