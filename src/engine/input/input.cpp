@@ -36,15 +36,16 @@ struct Input::State {
     std::vector<Touch> touches;
     std::optional<int> pointerFinger;
 
-    /// A frame holds one press or release, and one key or else text, so that those who poll see each in its order.
+    /// A press or release ends the pointer's part of a frame, and a frame holds one key or else text, so that those who
+    /// poll see each in its place and order.
     bool FitsInFrame(const Event& event) const {
         const bool pointerSwitched = frame.wentDown || frame.wentUp;
         switch (event.kind) {
             case Kind::Press:
             case Kind::Release:
-            case Kind::Cancel: return !pointerSwitched;
-            case Kind::Move: return !frame.wentUp;
-            case Kind::Touch: return !touches.empty() || !pointerSwitched;
+            case Kind::Cancel:
+            case Kind::Move: return !pointerSwitched;
+            case Kind::Touch: return !pointerSwitched || (!touches.empty() && event.finger != pointerFinger);
             case Kind::EndTouch: return event.finger != pointerFinger || !pointerSwitched;
             case Kind::Key: return !frame.key && frame.text.empty();
             case Kind::Text: return !frame.key;

@@ -11,10 +11,8 @@ namespace vosk::engine {
 namespace {
 
 template <class T>
-bool Fill(T*& role, Component& component) {
-    if (role) return false;
-    role = dynamic_cast<T*>(&component);
-    return role != nullptr;
+void Fill(T*& role, Component& component) {
+    if (!role) role = dynamic_cast<T*>(&component);
 }
 
 }  // namespace
@@ -27,8 +25,11 @@ void Roles::Note(Component& component) {
         Fill(text, component);
         return;
     }
-    Fill(layout, component) || Fill(item, component) || Fill(group, component) || Fill(mask, component) ||
-        Fill(canvas, component);
+    Fill(canvas, component);
+    Fill(mask, component);
+    Fill(group, component);
+    Fill(layout, component);
+    Fill(item, component);
 }
 
 }  // namespace vosk::engine

@@ -68,6 +68,7 @@ void SetSizeAlong(Node& node, Axis axis, float size) {
 }
 
 void LayoutQueue::Add(Node& node) {
+    if (node.layoutQueued_) return;
     if (node.roles_.item && node.parent_ && LayoutOf(*node.parent_)) Add(*node.parent_);  // It may just have left.
     Node& top = TopOfChain(node);
     if (top.layoutQueued_ || !HasWork(top)) return;
