@@ -1,0 +1,99 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace vosk {
+namespace {
+
+using engine::Vec2;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr float DisplayShare = 0.92F;  ///< Leaves room for the title bar.
+constexpr int MinWidth = 180;
+constexpr int MinHeight = 320;
+
+int Round(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+Vec2 SizeForDisplay() {
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const Vec2 room = Vec2{static_cast<float>(usable.w), static_cast<float>(usable.h)} * DisplayShare;
+    const Vec2 screen = Viewport::ScreenFor(room).size;
+    return screen * std::min(room.x / screen.x, room.y / screen.y);
+}
+
+/// Finding no display, SDL falls back on a driver that shows nothing.
+bool FellBackOnBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_APP_NAME, "Vosk Mines");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
+    }
+    if (kind == Kind::Desktop && FellBackOnBlindDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    }
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+Window::Window(Kind kind, std::optional<Vec2> size) : video_(kind), handle_(nullptr, SDL_DestroyWindow) {
+    if (!size) size = SizeForDisplay();
+    screen_ = Viewport::ScreenFor(*size);
+    handle_.reset(SDL_CreateWindow("Vosk Mines", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size->x),
+                                   Round(size->y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!handle_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    if (kind == Kind::Desktop) SDL_SetWindowMinimumSize(Handle(), MinWidth, MinHeight);
+}
+
+Vec2 Window::Size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(Handle(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool Window::IsVisible() const {
+    return (SDL_GetWindowFlags(Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Window::SetIcon(const engine::Sprite& icon) {
+    const Surface page(IMG_Load(icon.texture->file.c_str()), SDL_FreeSurface);
+    if (!page) return;
+    const Vec2 pageSize{static_cast<float>(page->w), static_cast<float>(page->h)};
+    const Vec2 corner = Vec2{icon.uv.min.x, icon.uv.max.y} * pageSize;
+    const Vec2 extent = Vec2{icon.uv.Width(), -icon.uv.Height()} * pageSize;
+    const SDL_Rect area{Round(corner.x), Round(corner.y), Round(extent.x), Round(extent.y)};
+
+    const Surface cut(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!cut) return;
+    SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(page.get(), &area, cut.get(), nullptr);
+    SDL_SetWindowIcon(Handle(), cut.get());
+}
+
+}  // namespace vosk

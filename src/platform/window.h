@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/assets/sprite.h"
+#include "platform/viewport.h"
+
+struct SDL_Window;
+
+namespace vosk {
+
+/// The game's window, and SDL's video system with it.
+class Window {
+public:
+    enum class Kind {
+        Desktop,
+        Offscreen,  ///< Needs no display.
+    };
+
+    /// Without a size it is fitted to the display. Throws `std::runtime_error` when there is no display.
+    Window(Kind kind, std::optional<engine::Vec2> size);
+
+    SDL_Window* Handle() const { return handle_.get(); }
+    /// Chosen when the window opens; resizing only scales it.
+    engine::Screen GetScreen() const { return screen_; }
+    engine::Vec2 Size() const;
+    Viewport GetViewport() const { return {Size(), screen_}; }
+    /// Neither minimised nor hidden.
+    bool IsVisible() const;
+
+    /// `icon` lies in an atlas page on disk.
+    void SetIcon(const engine::Sprite& icon);
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(Kind kind);
+        VideoSystem(const VideoSystem&) = delete;
+        ~VideoSystem();
+    };
+
+    VideoSystem video_;
+    engine::Screen screen_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> handle_;
+};
+
+}  // namespace vosk
