@@ -1,0 +1,110 @@
+#include "app/application.h"
+
+#include "app/provided.h"
+#include "engine/assets/assets.h"
+#include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
+#include "engine/engine.h"
+#include "engine/host/device.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "platform/config.h"
+#include "platform/curl_http.h"
+#include "platform/files.h"
+#include "platform/profile.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_font.h"
+#include "platform/stored_preferences.h"
+
+namespace vosk {
+namespace {
+
+constexpr double QuitWaitSeconds = 3;
+
+CurlHttp::Limits ReadLimits(const Config& section) {
+    CurlHttp::Limits limits;
+    limits.seconds = section.GetNumber("timeoutSeconds", limits.seconds);
+    return limits;
+}
+
+}  // namespace
+
+/// Each part may use those above it, from its constructor to its destructor.
+struct Application::Parts {
+    explicit Parts(const Host& host) : host(host) {}
+
+    Host host;
+    Config config = Config::Load(host.profile.ConfigFile());
+    std::string assetFolder = FindAssetFolder();
+
+    // The machine.
+    engine::Provide<engine::WallClock> clock{host.clock};
+    engine::Provide<engine::Device> device{host.device};
+    Provided<engine::Random> random{host.seed};
+    Provided<engine::Assets> assets{assetFolder};
+    Provided<engine::Font, SdlFont> font{assetFolder};
+    Provided<engine::Audio, SdlAudio> audio{*assets, host.events};
+    Provided<engine::Http, CurlHttp> http{host.events, ReadLimits(config.Section("http"))};
+    Provided<engine::Preferences, StoredPreferences> preferences{host.profile.PreferencesFile()};
+
+    // What outlives a reset of the game.
+
+    engine::Engine engine{host.screen};
+
+    /// Work outside the game. It runs before each frame, and a few times a second while the game is paused.
+    void Background() { http->Wait(0); }
+};
+
+Application::Application(const Host& host, void (*registerGame)()) : parts_(std::make_unique<Parts>(host)) {
+    if (!host.headless) parts_->audio->OpenDevice();
+    registerGame();
+    engine::Scenes().Load("Begin");
+}
+
+Application::~Application() {
+    parts_->preferences->Close();
+}
+
+void Application::Frame(double realSeconds) {
+    parts_->Background();
+    if (IsPaused()) return;
+    parts_->http->Poll();
+    parts_->engine.Frame(realSeconds);
+}
+
+void Application::Draw(engine::DrawList& list) {
+    parts_->engine.Draw(list);
+}
+
+void Application::Pause() {
+    if (IsPaused()) return;
+    engine::Inputs().CancelPointer();
+    parts_->engine.Pause();
+    parts_->audio->SetPaused(true);
+}
+
+void Application::Resume() {
+    if (!IsPaused()) return;
+    parts_->audio->SetPaused(false);
+    parts_->engine.Resume();
+}
+
+bool Application::IsPaused() const {
+    return parts_->engine.IsPaused();
+}
+
+void Application::Quit() {
+    parts_->engine.Quit();
+    parts_->audio->SetPaused(true);
+    parts_->http->Wait(QuitWaitSeconds);
+}
+
+CurlHttp& Application::Requests() {
+    return *parts_->http;
+}
+
+std::string Application::SavegameText() {
+    return parts_->preferences->GetString("SaveGameData", "{}");
+}
+
+}  // namespace vosk

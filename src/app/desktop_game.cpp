@@ -1,0 +1,85 @@
+#include "app/desktop_game.h"
+
+#include <chrono>
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include "engine/assets/assets.h"
+#include "engine/input/input.h"
+#include "platform/event_pump.h"
+
+namespace vosk {
+namespace {
+
+constexpr double SuspendGapSeconds = 5;
+constexpr double PausedStepSeconds = 0.25;
+
+/// Seconds on a clock that never jumps, and that runs on while the machine sleeps.
+double Uptime() {
+    std::timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device source;
+    return std::uniform_int_distribution<std::uint64_t>()(source);
+}
+
+}  // namespace
+
+DesktopGame::DesktopGame(const std::string& profileFolder, std::optional<engine::Vec2> windowSize,
+                         void (*registerGame)())
+    : profile_(profileFolder),
+      window_(Window::Kind::Desktop, windowSize),
+      renderer_(window_.Handle()),
+      device_(profile_, events_),
+      application_({profile_, clock_, device_, events_, window_.GetScreen(), FreshSeed()}, registerGame) {
+    if (const engine::Sprite* icon = engine::FindSprite("Images/Icon")) window_.SetIcon(*icon);
+}
+
+void DesktopGame::Run() {
+    EventPump pump(window_, engine::Inputs());
+    double lastFrame = Uptime();
+    double nextFrame = lastFrame;
+    engine::Ticks lastSeen = clock_.Now();
+
+    for (;;) {
+        const bool running = pump.Pump();
+        const double now = Uptime();
+        if (now - lastFrame > SuspendGapSeconds) PauseSince(lastSeen);
+        if (!running) break;
+        lastSeen = clock_.Now();
+
+        // The window's state is asked for, not followed by its events, which also report changes that never show.
+        const double delta = application_.IsPaused() ? 0 : now - lastFrame;
+        window_.IsVisible() ? application_.Resume() : application_.Pause();
+        application_.Frame(delta);
+        lastFrame = now;
+
+        if (application_.IsPaused()) {
+            pump.Wait(PausedStepSeconds);
+            continue;
+        }
+        Draw();
+        nextFrame = std::max(nextFrame + 1.0 / device_.FrameRate(), Uptime());
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - Uptime()));
+    }
+    application_.Quit();
+}
+
+void DesktopGame::PauseSince(engine::Ticks since) {
+    engine::ManualClock then(since);
+    const engine::Provide<engine::WallClock> backdated(then);
+    application_.Pause();
+}
+
+void DesktopGame::Draw() {
+    drawList_.pixelScale = renderer_.PixelScale();
+    application_.Draw(drawList_);
+    renderer_.Render(drawList_);
+    renderer_.Present();
+}
+
+}  // namespace vosk

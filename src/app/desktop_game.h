@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/application.h"
+#include "engine/render/draw_list.h"
+#include "platform/desktop_device.h"
+#include "platform/event_log.h"
+#include "platform/profile.h"
+#include "platform/sdl_renderer.h"
+#include "platform/system_clock.h"
+#include "platform/window.h"
+
+namespace vosk {
+
+/// The game in a window, in real time.
+class DesktopGame {
+public:
+    /// A bad set-up throws `std::runtime_error`.
+    DesktopGame(const std::string& profileFolder, std::optional<engine::Vec2> windowSize, void (*registerGame)());
+
+    /// Until the player quits.
+    void Run();
+
+private:
+    /// Tells the game of a pause that began at `since` and that nobody announced.
+    void PauseSince(engine::Ticks since);
+    void Draw();
+
+    Profile profile_;
+    Window window_;
+    SdlRenderer renderer_;
+    SystemClock clock_;
+    EventLog events_;
+    DesktopDevice device_;
+    Application application_;
+    engine::DrawList drawList_;
+};
+
+}  // namespace vosk

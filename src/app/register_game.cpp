@@ -1,0 +1,7 @@
+#include "app/register_game.h"
+
+namespace vosk {
+
+void RegisterGame() {}
+
+}  // namespace vosk

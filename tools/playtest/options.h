@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/register_game.h"
+#include "engine/core/wall_clock.h"
+#include "engine/ui/screen.h"
+
+namespace vosk::playtest {
+
+struct Options {
+    std::string profile;  ///< Empty for a temporary one.
+    engine::Ticks clock = engine::ManualClock().Now();
+    std::uint64_t seed = 1;
+    engine::Vec2 size = engine::Screen{}.size;  ///< Of the imagined window, in pixels.
+    std::string shots;                          ///< Where shots with a relative path go.
+    bool skipShots = false;                     ///< Those with a relative path are not taken.
+    void (*registerGame)() = RegisterGame;
+};
+
+}  // namespace vosk::playtest

@@ -1,0 +1,113 @@
+#include "playtest/rig.h"
+
+#include <filesystem>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene_manager.h"
+#include "platform/curl_http.h"
+#include "playtest/failure.h"
+
+namespace vosk::playtest {
+namespace {
+
+constexpr double FrameSeconds = 1.0 / Rig::FramesPerSecond;
+constexpr double MaxBootSeconds = 30;
+constexpr double NewRequestSeconds = 2;
+
+}  // namespace
+
+Rig::Rig(Options options)
+    : options_(std::move(options)),
+      screen_(Viewport::ScreenFor(options_.size)),
+      profile_(options_.profile.empty() ? temporaryProfile_.emplace().Path() : options_.profile),
+      clock_(options_.clock),
+      device_(profile_, events_) {
+    events_.SwitchOn();
+}
+
+void Rig::NeedRunning() const {
+    if (!game_) Fail("the game has not been started");
+}
+
+Application& Rig::Game() {
+    NeedRunning();
+    return *game_;
+}
+
+void Rig::Start(std::string_view scene) {
+    if (game_) Fail("the game has already been started");
+    game_.emplace(HostOn(profile_, events_), options_.registerGame);
+    ++boots_;
+    awaitedRequests_ = 0;
+    for (auto frames = FramesIn(MaxBootSeconds); frames > 0; --frames) {
+        RunFrames(1);
+        if (engine::Scenes().IsLoaded(scene)) return;
+    }
+    Fail("the game did not reach the scene {}: it is in \"{}\"", scene, engine::Scenes().ActiveScene());
+}
+
+void Rig::Pause() {
+    Game().Pause();
+    AwaitRequests();
+}
+
+std::int64_t Rig::FramesIn(double seconds) {
+    return std::llround(seconds * FramesPerSecond);
+}
+
+void Rig::RunFrames(std::int64_t count) {
+    Application& game = Game();
+    // A frame is no whole number of ticks; counted this way, 60 frames make exactly one second.
+    const auto ticksAt = [](std::int64_t frames) { return frames * engine::TicksPerSecond / FramesPerSecond; };
+    for (; count > 0; --count) {
+        if (!clockFrozen_) {
+            clock_.Advance(ticksAt(clockFrames_ + 1) - ticksAt(clockFrames_));
+            ++clockFrames_;
+        }
+        AwaitRequests();
+        game.Frame(FrameSeconds);
+    }
+}
+
+void Rig::MoveClock(double seconds) {
+    clock_.Advance(std::llround(seconds * engine::TicksPerSecond));
+}
+
+std::string Rig::FreshSavegame() {
+    const TemporaryFolder folder;
+    const Profile profile(folder.Path());
+    EventLog unread;
+    return Application(HostOn(profile, unread), options_.registerGame).SavegameText();
+}
+
+std::optional<std::string> Rig::Shoot(std::string_view file) {
+    Application& game = Game();
+    const std::filesystem::path given(file);
+    if (options_.skipShots && given.is_relative()) return std::nullopt;
+    const std::filesystem::path path = options_.shots / given;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+
+    if (!window_) window_.emplace(Window::Kind::Offscreen, options_.size);
+    if (!renderer_) renderer_.emplace(window_->Handle());
+    engine::DrawList list;
+    list.pixelScale = std::min(options_.size.x / screen_.size.x, options_.size.y / screen_.size.y);
+    game.Draw(list);
+    renderer_->Render(list);
+    renderer_->SavePng(path);
+    renderer_->Present();
+    return path;
+}
+
+Application::Host Rig::HostOn(const Profile& profile, EventLog& events) {
+    return {profile, clock_, device_, events, screen_, options_.seed + boots_, true};
+}
+
+// A new request holds the frames back, so that a prompt reply comes on the same frame in every run. While a slow one is
+// under way, frames run in real time.
+void Rig::AwaitRequests() {
+    CurlHttp& requests = game_->Requests();
+    const bool anyNew = std::exchange(awaitedRequests_, requests.RequestCount()) != requests.RequestCount();
+    requests.Wait(anyNew ? NewRequestSeconds : FrameSeconds);
+}
+
+}  // namespace vosk::playtest

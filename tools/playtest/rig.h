@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/application.h"
+#include "platform/event_log.h"
+#include "platform/files.h"
+#include "platform/headless_device.h"
+#include "platform/profile.h"
+#include "platform/sdl_renderer.h"
+#include "platform/viewport.h"
+#include "platform/window.h"
+#include "playtest/options.h"
+
+namespace vosk::playtest {
+
+/// The machine that the runner plays on: a profile, a virtual clock, and the game while it runs.
+class Rig {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    explicit Rig(Options options);
+
+    const Profile& GetProfile() const { return profile_; }
+    Viewport GetViewport() const { return {options_.size, screen_}; }
+    EventLog& Events() { return events_; }
+
+    bool IsRunning() const { return game_.has_value(); }
+    void NeedRunning() const;
+    /// Fails unless it runs.
+    Application& Game();
+    /// Boots, and returns after the first frame of `scene`.
+    void Start(std::string_view scene);
+    void Kill() { game_.reset(); }
+    void Pause();
+
+    static std::int64_t FramesIn(double seconds);
+    void RunFrames(std::int64_t count);
+    void FreezeClock(bool frozen) { clockFrozen_ = frozen; }
+    void MoveClock(double seconds);
+
+    /// The saved game of a new player, as JSON. Not while the game runs.
+    std::string FreshSavegame();
+    /// Gives the file written, or nothing when the shot is skipped.
+    std::optional<std::string> Shoot(std::string_view file);
+
+private:
+    Application::Host HostOn(const Profile& profile, EventLog& events);
+    void AwaitRequests();
+
+    Options options_;
+    engine::Screen screen_;
+    std::optional<TemporaryFolder> temporaryProfile_;
+    Profile profile_;
+    engine::ManualClock clock_;
+    EventLog events_;
+    HeadlessDevice device_;
+    std::optional<Window> window_;  ///< Opened for the first shot.
+    std::optional<SdlRenderer> renderer_;
+    std::optional<Application> game_;
+
+    bool clockFrozen_ = false;
+    std::int64_t clockFrames_ = 0;
+    int boots_ = 0;
+    int awaitedRequests_ = 0;
+};
+
+}  // namespace vosk::playtest
