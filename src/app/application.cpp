@@ -8,9 +8,7 @@
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
-#include "platform/config.h"
 #include "platform/curl_http.h"
-#include "platform/files.h"
 #include "platform/profile.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_font.h"
@@ -34,17 +32,15 @@ struct Application::Parts {
     explicit Parts(const Host& host) : host(host) {}
 
     Host host;
-    Config config = Config::Load(host.profile.ConfigFile());
-    std::string assetFolder = FindAssetFolder();
 
     // The machine.
     engine::Provide<engine::WallClock> clock{host.clock};
     engine::Provide<engine::Device> device{host.device};
     Provided<engine::Random> random{host.seed};
-    Provided<engine::Assets> assets{assetFolder};
-    Provided<engine::Font, SdlFont> font{assetFolder};
+    Provided<engine::Assets> assets{host.assetFolder};
+    Provided<engine::Font, SdlFont> font{host.assetFolder};
     Provided<engine::Audio, SdlAudio> audio{*assets, host.events};
-    Provided<engine::Http, CurlHttp> http{host.events, ReadLimits(config.Section("http"))};
+    Provided<engine::Http, CurlHttp> http{host.events, ReadLimits(host.config.Section("http"))};
     Provided<engine::Preferences, StoredPreferences> preferences{host.profile.PreferencesFile()};
 
     // What outlives a reset of the game.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/screen.h"
+#include "platform/config.h"
 
 namespace vosk {
 
@@ -21,9 +22,11 @@ class Profile;
 /// Destroying it without `Quit` is like killing the process: nothing more is saved.
 class Application {
 public:
-    /// What differs between the two. It must outlive the application.
+    /// What differs between the two. What it refers to must outlive the application.
     struct Host {
         const Profile& profile;
+        Config config;
+        std::string assetFolder;
         engine::WallClock& clock;
         engine::Device& device;
         EventLog& events;

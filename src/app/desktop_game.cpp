@@ -8,6 +8,7 @@
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "platform/event_pump.h"
+#include "platform/files.h"
 
 namespace vosk {
 namespace {
@@ -32,10 +33,12 @@ std::uint64_t FreshSeed() {
 DesktopGame::DesktopGame(const std::string& profileFolder, std::optional<engine::Vec2> windowSize,
                          void (*registerGame)())
     : profile_(profileFolder),
+      config_(Config::Load(profile_.ConfigFile())),
+      assetFolder_(FindAssetFolder()),
       window_(Window::Kind::Desktop, windowSize),
       renderer_(window_.Handle()),
       device_(profile_, events_),
-      application_({profile_, clock_, device_, events_, window_.GetScreen(), FreshSeed()}, registerGame) {
+      application_({profile_, config_, assetFolder_, clock_, device_, events_, window_.GetScreen(), FreshSeed()}, registerGame) {
     if (const engine::Sprite* icon = engine::FindSprite("Images/Icon")) window_.SetIcon(*icon);
 }
 

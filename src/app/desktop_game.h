@@ -28,7 +28,11 @@ private:
     void PauseSince(engine::Ticks since);
     void Draw();
 
+    // What may be amiss is looked at before a window opens.
     Profile profile_;
+    Config config_;
+    std::string assetFolder_;
+
     Window window_;
     SdlRenderer renderer_;
     SystemClock clock_;

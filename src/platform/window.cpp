@@ -29,19 +29,24 @@ Vec2 SizeForDisplay() {
     return screen * std::min(room.x / screen.x, room.y / screen.y);
 }
 
-/// Finding no display, SDL falls back on a driver that shows nothing.
-bool FellBackOnBlindDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER");
+/// Left to itself, SDL tries every driver it has and ends on one that shows nothing.
+const char* DesktopDrivers() {
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (isSet("SDL_VIDEODRIVER")) return std::getenv("SDL_VIDEODRIVER");
+    if (isSet("WAYLAND_DISPLAY")) return "x11,wayland";
+    if (isSet("DISPLAY")) return "x11";
+    throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind) {
-    if (kind == Kind::Offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
+    const bool offscreen = kind == Kind::Offscreen;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DesktopDrivers(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Vosk Mines");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -49,10 +54,6 @@ Window::VideoSystem::VideoSystem(Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("there is no display: {}", SDL_GetError()));
-    }
-    if (kind == Kind::Desktop && FellBackOnBlindDriver()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     }
 }
 

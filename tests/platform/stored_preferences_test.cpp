@@ -1,0 +1,162 @@
+#include "platform/stored_preferences.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "platform/files.h"
+
+namespace vosk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// As large as a real saved game, so that it spans many pages.
+std::string LargeText(int generation) {
+    return std::string(150'000, static_cast<char>('a' + generation % 26));
+}
+
+class StoredPreferencesTest : public testing::Test {
+protected:
+    StoredPreferencesTest() {
+        engine::SetLogSink([this](std::string_view line) { log += line; });
+    }
+    ~StoredPreferencesTest() override { engine::SetLogSink({}); }
+
+    TemporaryFolder folder;
+    std::string file = folder.Path() + "/odd ?name%20.db";
+    std::string log;
+};
+
+TEST_F(StoredPreferencesTest, KeepsValuesWithTheirKindsUntilWiped) {
+    const engine::Preferences::Values values = {{"7", -7}, {"digits", "007"}, {"empty", ""}, {"nul", std::string("a\0é", 4)}};
+    {
+        StoredPreferences store(file);
+        store.SetInt("wiped", 1);
+        store.DeleteAll();
+        store.SetInt("7", -7);
+        for (const char* key : {"digits", "empty", "nul"}) store.SetString(key, std::get<std::string>(values.at(key)));
+    }
+    EXPECT_EQ(StoredPreferences(file).All(), values);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(StoredPreferencesTest, AKillLeavesTheOldValueOrTheNew) {
+    StoredPreferences(file).SetString("save", LargeText(0));
+    int generation = 0;
+    for (int round = 0; round < 40; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            StoredPreferences store(file);
+            for (int next = generation + 1;; ++next) {
+                store.SetString("save", LargeText(next));
+                store.SetInt("generation", next);
+            }
+        }
+        usleep(round * round * 60);  // From the middle of opening to well into the writes.
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const StoredPreferences store(file);
+        ASSERT_GE(store.GetInt("generation"), generation);
+        generation = store.GetInt("generation");
+        const std::string save = store.GetString("save");
+        ASSERT_TRUE(save == LargeText(generation) || save == LargeText(generation + 1)) << "in round " << round;
+    }
+    EXPECT_GT(generation, 0);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(StoredPreferencesTest, ADamagedStoreIsSetAsideAndTheCopyUsed) {
+    StoredPreferences(file).SetString("save", LargeText(1));
+    StoredPreferences(file).SetString("save", LargeText(2));  // The copy holds what this start found.
+    const std::string sound = ReadWholeFile(file).value();
+    const std::string damages[] = {"rubbish", "", sound.substr(0, sound.size() / 2),
+                                   std::string(sound).replace(4096, 20'000, 20'000, '\xFF')};
+
+    for (const std::string& damaged : damages) {
+        log.clear();
+        ReplaceFile(file, damaged);
+        EXPECT_TRUE(StoredPreferences(file).GetString("save") == LargeText(1));
+        EXPECT_THAT(log, testing::AllOf(HasSubstr("is damaged"), HasSubstr("using the copy")));
+    }
+    for (int i = 0; i < std::ssize(damages); ++i) {
+        EXPECT_TRUE(ReadWholeFile(file + ".damaged-" + std::to_string(i + 1)) == damages[i]) << i;
+    }
+
+    fs::remove(file + ".copy");
+    EXPECT_TRUE(StoredPreferences(file).GetString("save") == LargeText(1)) << "the copy was written to the new store";
+
+    ReplaceFile(file, "rubbish");
+    ReplaceFile(file + ".copy", "more rubbish");
+    EXPECT_TRUE(StoredPreferences(file).All().empty());
+    EXPECT_EQ(ReadWholeFile(file + ".copy.damaged-1"), "more rubbish");
+}
+
+/// While it lives, no file may grow beyond a few pages.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{40'000, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usualHandler_);
+    }
+
+private:
+    rlimit usual_{};
+    void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_F(StoredPreferencesTest, AFailedWriteKeepsWhatWasStoredAndGoesWithTheNext) {
+    StoredPreferences(file).SetString("save", "old");
+    const auto failToSave = [&](StoredPreferences& store) {
+        const FullDisk full;
+        store.SetString("save", LargeText(1));
+    };
+    {
+        StoredPreferences store(file);
+        failToSave(store);
+        EXPECT_THAT(log, HasSubstr("failed"));
+    }
+    {
+        StoredPreferences store(file);
+        EXPECT_EQ(store.GetString("save"), "old");
+        failToSave(store);
+        store.SetInt("other", 1);
+    }
+    EXPECT_TRUE(StoredPreferences(file).GetString("save") == LargeText(1));
+}
+
+TEST_F(StoredPreferencesTest, AReadOnlyFolderIsReadAndLeftAlone) {
+    StoredPreferences(file).SetString("save", "old");
+    fs::permissions(file, fs::perms(0444));
+    fs::permissions(folder.Path(), fs::perms(0555));
+    const uid_t user = geteuid();
+    constexpr uid_t Nobody = 65534;
+    ASSERT_TRUE(user != 0 || seteuid(Nobody) == 0);  // Permissions do not bind root.
+    std::string found;
+    EXPECT_NO_THROW({
+        StoredPreferences store(file);
+        found = store.GetString("save");
+        store.SetString("save", "new");
+    });
+    ASSERT_EQ(seteuid(user), 0);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+
+    EXPECT_EQ(found, "old");
+    EXPECT_THAT(log, HasSubstr("failed"));
+    EXPECT_EQ(StoredPreferences(file).GetString("save"), "old");
+}
+
+}  // namespace
+}  // namespace vosk
