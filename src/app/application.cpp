@@ -1,6 +1,9 @@
 #include "app/application.h"
 
 #include "app/provided.h"
+#include "app/settings.h"
+#include "data/data_manager.h"
+#include "data/save/save_json.h"
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
@@ -19,12 +22,6 @@ namespace {
 
 constexpr double QuitWaitSeconds = 3;
 
-CurlHttp::Limits ReadLimits(const Config& section) {
-    CurlHttp::Limits limits;
-    limits.seconds = section.GetNumber("timeoutSeconds", limits.seconds);
-    return limits;
-}
-
 }  // namespace
 
 /// Each part may use those above it, from its constructor to its destructor.
@@ -34,16 +31,18 @@ struct Application::Parts {
     Host host;
 
     // The machine.
+    Provided<Links> links{ReadLinks(host.config)};
     engine::Provide<engine::WallClock> clock{host.clock};
     engine::Provide<engine::Device> device{host.device};
     Provided<engine::Random> random{host.seed};
     Provided<engine::Assets> assets{host.assetFolder};
     Provided<engine::Font, SdlFont> font{host.assetFolder};
     Provided<engine::Audio, SdlAudio> audio{*assets, host.events};
-    Provided<engine::Http, CurlHttp> http{host.events, ReadLimits(host.config.Section("http"))};
+    Provided<engine::Http, CurlHttp> http{host.events, ReadHttpLimits(host.config)};
     Provided<engine::Preferences, StoredPreferences> preferences{host.profile.PreferencesFile()};
 
     // What outlives a reset of the game.
+    Provided<DataManager> data;
 
     engine::Engine engine{host.screen};
 
@@ -100,7 +99,7 @@ CurlHttp& Application::Requests() {
 }
 
 std::string Application::SavegameText() {
-    return parts_->preferences->GetString("SaveGameData", "{}");
+    return ToJson(parts_->data->SavegameData);
 }
 
 }  // namespace vosk

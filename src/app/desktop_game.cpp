@@ -38,7 +38,8 @@ DesktopGame::DesktopGame(const std::string& profileFolder, std::optional<engine:
       window_(Window::Kind::Desktop, windowSize),
       renderer_(window_.Handle()),
       device_(profile_, events_),
-      application_({profile_, config_, assetFolder_, clock_, device_, events_, window_.GetScreen(), FreshSeed()}, registerGame) {
+      application_({profile_, config_, assetFolder_, clock_, device_, events_, window_.GetScreen(), FreshSeed()},
+                   registerGame) {
     if (const engine::Sprite* icon = engine::FindSprite("Images/Icon")) window_.SetIcon(*icon);
 }
 

@@ -43,7 +43,8 @@ std::shared_ptr<const engine::Picture> DecodePicture(std::string_view bytes) {
     }
 
     const engine::Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    picture->sprite = {.texture = &texture, .size = size, .pivot = size / 2, .content = {{}, size}, .uv = {{0, 1}, {1, 0}}};
+    picture->sprite = {
+        .texture = &texture, .size = size, .pivot = size / 2, .content = {{}, size}, .uv = {{0, 1}, {1, 0}}};
     return picture;
 }
 

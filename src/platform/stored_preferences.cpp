@@ -45,8 +45,8 @@ std::optional<Values> ReadStore(const std::string& file) {
     if (!fs::exists(file)) return std::nullopt;
     try {
         // Only a store that was not closed has a journal to replay. Any other is read without touching it.
-        Database database = fs::exists(file + JournalSuffix) ? OpenForWriting(file)
-                                                             : Database(file, Database::Access::Snapshot);
+        Database database =
+            fs::exists(file + JournalSuffix) ? OpenForWriting(file) : Database(file, Database::Access::Snapshot);
         return ReadAll(database);
     } catch (const Database::Error& error) {
         if (!error.isDamage) throw std::runtime_error(fmt::format("cannot read {}: {}", file, error.what()));

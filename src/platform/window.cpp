@@ -66,7 +66,8 @@ Window::Window(Kind kind, std::optional<Vec2> size) : video_(kind), handle_(null
     if (!size) size = SizeForDisplay();
     screen_ = Viewport::ScreenFor(*size);
     handle_.reset(SDL_CreateWindow("Vosk Mines", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size->x),
-                                   Round(size->y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   Round(size->y),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!handle_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     if (kind == Kind::Desktop) SDL_SetWindowMinimumSize(Handle(), MinWidth, MinHeight);
 }

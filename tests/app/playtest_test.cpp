@@ -45,7 +45,8 @@ class Diarist : public Component {
 
     static void Note(const std::string& event) {
         const Ticks since = Now() - ManualClock().Now();
-        Prefs().SetString("diary", Prefs().GetString("diary") + event + '@' + std::to_string(since / TicksPerHour) + ' ');
+        Prefs().SetString("diary",
+                          Prefs().GetString("diary") + event + '@' + std::to_string(since / TicksPerHour) + ' ');
     }
 };
 
@@ -156,7 +157,8 @@ TEST_F(PlaytestTest, DescribesTheScreenInWindowPixels) {
     for (const json& node : screen["nodes"]) nodes[node["path"]] = node;
 
     EXPECT_EQ(screen["scene"], "Mine");
-    EXPECT_EQ(nodes["Mine/Hud/Shop/Buy"], json::parse(R"({"path":"Mine/Hud/Shop/Buy","rect":[170,55,200,50],"tappable":true})"));
+    EXPECT_EQ(nodes["Mine/Hud/Shop/Buy"],
+              json::parse(R"({"path":"Mine/Hud/Shop/Buy","rect":[170,55,200,50],"tappable":true})"));
     EXPECT_EQ(nodes["Mine/Hud/Shop/Buy/Label"]["text"], "Buy <color=red>one</color> now");
     EXPECT_EQ(nodes["Mine/Hud/Under"]["tappable"], false);
     EXPECT_EQ(nodes["Mine/Hud/Locked"]["tappable"], false);

@@ -40,9 +40,11 @@ protected:
             ++echoes;
             text(response, request.body + '|' + request.get_header_value("X-Proof"));
         });
-        server.Post("/large", [=](const Request&, Response& response) { text(response, std::string(SizeLimit + 1, 'x')); });
+        server.Post("/large",
+                    [=](const Request&, Response& response) { text(response, std::string(SizeLimit + 1, 'x')); });
         server.Post("/stall", [over = testOver.get_future().share()](const Request&, Response&) { over.wait(); });
-        server.Post("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Post("/to-file",
+                    [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
         server.Post("/to-echo", [](const Request&, Response& response) { response.set_redirect("/echo", 307); });
         server.Get("/png", [=, png = TinyPng()](const Request&, Response& response) { text(response, png); });
         server.Get("/to-png", [](const Request&, Response& response) { response.set_redirect("/png"); });

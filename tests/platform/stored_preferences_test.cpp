@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(StoredPreferencesTest, KeepsValuesWithTheirKindsUntilWiped) {
-    const engine::Preferences::Values values = {{"7", -7}, {"digits", "007"}, {"empty", ""}, {"nul", std::string("a\0é", 4)}};
+    const engine::Preferences::Values values = {
+        {"7", -7}, {"digits", "007"}, {"empty", ""}, {"nul", std::string("a\0é", 4)}};
     {
         StoredPreferences store(file);
         store.SetInt("wiped", 1);

@@ -47,7 +47,8 @@ void Pref(Call call) {
     StoredPreferences store = call.OpenStore();
     if (value.is_string()) return store.SetString(key, value.get<std::string>());
     if (value.is_object()) return store.SetString(key, std::string(text));
-    if (!value.is_number_integer() || value != value.get<int>()) Fail("VALUE must be an integer, a string or an object");
+    if (!value.is_number_integer() || value != value.get<int>())
+        Fail("VALUE must be an integer, a string or an object");
     store.SetInt(key, value.get<int>());
 }
 
@@ -57,7 +58,8 @@ void SetState(Call call) {
     StoredPreferences store = call.OpenStore();
     Json save = ParseJson(store.HasKey(SavegameKey) ? store.GetString(SavegameKey) : call.rig.FreshSavegame());
     // Otherwise a dictionary that lacks a numeric key would be created as an array.
-    if (!save.contains(pointer.parent_pointer())) Fail("the saved game has no {}", pointer.parent_pointer().to_string());
+    if (!save.contains(pointer.parent_pointer()))
+        Fail("the saved game has no {}", pointer.parent_pointer().to_string());
     save[pointer] = std::move(value);
     store.SetString(SavegameKey, ToLine(save));
 }

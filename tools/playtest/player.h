@@ -10,8 +10,8 @@ namespace vosk::playtest {
 class Rig;
 class Target;
 
-/// The scripted player's hand. Each gesture goes through the engine's input and takes the frames it needs. Places are on
-/// the screen.
+/// The scripted player's hand. Each gesture goes through the engine's input and takes the frames it needs. Places are
+/// on the screen.
 class Player {
 public:
     /// Fails unless the game runs and is not paused.

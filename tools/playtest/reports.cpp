@@ -11,7 +11,8 @@ namespace {
 
 template <class Members>
 void AddMembers(Json& object, const Members& members) {
-    for (const auto& [name, value] : members) object[name] = std::visit([](const auto& held) { return Json(held); }, value);
+    for (const auto& [name, value] : members)
+        object[name] = std::visit([](const auto& held) { return Json(held); }, value);
 }
 
 Json DescribeRect(const engine::Rect& place, const Viewport& viewport) {

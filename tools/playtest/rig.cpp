@@ -99,7 +99,15 @@ std::optional<std::string> Rig::Shoot(std::string_view file) {
 }
 
 Application::Host Rig::HostOn(const Profile& profile, EventLog& events) {
-    return {.profile = profile, .config = Config::Load(profile.ConfigFile()), .assetFolder = FindAssetFolder(), .clock = clock_, .device = device_, .events = events, .screen = screen_, .seed = options_.seed + boots_, .headless = true};
+    return {.profile = profile,
+            .config = Config::Load(profile.ConfigFile()),
+            .assetFolder = FindAssetFolder(),
+            .clock = clock_,
+            .device = device_,
+            .events = events,
+            .screen = screen_,
+            .seed = options_.seed + boots_,
+            .headless = true};
 }
 
 // A new request holds the frames back, so that a prompt reply comes on the same frame in every run. While a slow one is
