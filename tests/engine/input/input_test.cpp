@@ -102,6 +102,16 @@ TEST_F(Pointing, WhatIsHiddenCollapsedFrozenOrClippedCatchesNothing) {
     }
 }
 
+TEST_F(Pointing, AButtonWithAnAlphaThresholdIsMissedWhereItsPictureIsClear) {
+    const Sprite rightHalf{.size = {200, 200}, .hitAlpha = {0, 255}, .hitColumns = 2};
+    Node& island = AddBox(canvas, "island", Corner).Add<Button>().GetNode();
+    Image& image = island.Add<Image>(&rightHalf);
+    EXPECT_EQ(NameAt({20, 100}), "island");
+    image.SetAlphaHitThreshold(0.5F);
+    EXPECT_EQ(NameAt({20, 100}), "nothing");
+    EXPECT_EQ(NameAt({180, 100}), "island");
+}
+
 TEST_F(Pointing, CollidersTakeWhatNoUICaughtByPriorityThenSize) {
     const auto addCollider = [](std::string name, float size, int priority) {
         Node& node = Node::Create(std::move(name));

@@ -1,6 +1,8 @@
 #include "engine/ui/layout.h"
 
+#include "engine/block_font.h"
 #include "engine/engine_fixture.h"
+#include "engine/text/text.h"
 
 namespace vosk::engine {
 namespace {
@@ -96,6 +98,28 @@ TEST_F(Layouts, RunsOnlyWhenStaleAndCatchesUpAfterBeingHidden) {
     panel.SetActive(true);
     Frames();
     EXPECT_EQ(panel.Size().y, 30);
+}
+
+TEST_F(Layouts, WrappedTextGetsItsWidthBeforeItsHeightIsAsked) {
+    BlockFont font;  // At size 100 a letter is 50 wide.
+    const Provide<Font> provided(font);
+    panel.Add<StackLayout>(StackDef{.across = Align::Stretch, .fitHeight = true});
+    Text& body = panel.AddChild("body").Add<Text>(
+        "one two", TextStyle{.size = 100, .lineSpacing = 1, .wrap = true, .fitHeight = true});
+    Text& loose = canvas.AddChild("loose").Add<Text>("ab", TextStyle{.size = 100, .fitWidth = true});
+    Frames();
+    const float oneLine = panel.Size().y;
+    EXPECT_NEAR(loose.GetNode().Size().x, 100, 0.01);
+
+    panel.SetWidth(200);
+    Frames();
+    EXPECT_NEAR(panel.Size().y, oneLine + 100, 0.01);
+
+    body.SetText("one two six");
+    loose.SetText("abcd");
+    Frames();
+    EXPECT_NEAR(panel.Size().y, oneLine + 200, 0.01);
+    EXPECT_NEAR(loose.GetNode().Size().x, 200, 0.01);
 }
 
 TEST_F(Layouts, AGridFillsRowsFromTheTopAndMayCentreTheLast) {
