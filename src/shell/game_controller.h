@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/economy_queries.h"
 #include "shell/base_controller.h"
 
 namespace vosk {
@@ -124,7 +125,10 @@ private:
     void WelcomeBack();
 
     void CreateMineModel();
-    std::shared_ptr<MineModel> NewMineModel(int index) const;
+    void AddMineModel(int index);
+
+    EconomyQueries economyQueries_;
+    Provide<EconomyQueries> providedQueries_{economyQueries_};
 };
 
 }  // namespace vosk

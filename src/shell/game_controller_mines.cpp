@@ -25,40 +25,16 @@ constexpr std::pair<int, const char*> OfferByMine[] = {
     {10, IAP_PACKAGE_ID::SAKURA_1},
 };
 
-double SkillFactor(int mineOrder) {
-    double factor = 1;
-    for (const auto& [id, level] : Save().SkillSaveGame) {
-        const SkillEntity::Param& skill = Data().SkillDictionary.At(id);
-        const bool applies = skill.EffectId == SkillType::AllMinesSkillNode ||
-                             (skill.EffectId == SkillType::SingleMineSkillNode && skill.ParamY == mineOrder);
-        if (applies) factor *= 1 + skill.ParamX.at(level - 1) / 100;
-    }
-    return factor;
-}
-
-/// Applies the secondary effect of the card that `area` wears, and gives its production factor.
-double ApplyWornCard(ManagerArea area, int continent, StatsIncreaseModel& factors) {
-    const CollectibleSavegame* card = Save().CollectibleSavegames.Find(Save().CurrentActiveWorkerCard(area));
-    if (!card || card->Level == 0) return 1;
-    const auto& row = Data().CollectiblesDictionary.At(card->CollectibleId);
-    const auto& level = Data().CollectibleLevelsDictionary.At(card->CollectibleId).At(card->Level);
-
-    using Effect = CollectibleSecondaryEffect;
-    if (row.SecondaryEffectId == Effect::GlobalIncome ||
-        (row.SecondaryEffectId == Effect::ContinentalIncome && row.SecondaryEffectTargetId == continent)) {
-        factors.MineCollectibleIncreaseFactor *= level.SecondaryEffectFactor;
-    }
-    return level.ProductionFactor;
-}
-
 }  // namespace
 
 void GameController::CreateMineModel() {
-    for (int order = 0; order < std::ssize(Save().Mines); ++order) MineModels.push_back(NewMineModel(order));
+    economyQueries_.friendCount = [this] { return FacebookHelper->FriendCount(); };
+    economyQueries_.openMineShaftCount = [this] { return OpenShaftCount(); };
+    for (int order = 0; order < std::ssize(Save().Mines); ++order) AddMineModel(order);
 }
 
-std::shared_ptr<MineModel> GameController::NewMineModel(int index) const {
-    return std::make_shared<MineModel>(index);
+void GameController::AddMineModel(int index) {
+    MineModels.push_back(std::make_shared<MineModel>(index));
 }
 
 int GameController::OpenShaftCount() const {
@@ -66,22 +42,14 @@ int GameController::OpenShaftCount() const {
 }
 
 void GameController::UpdateStatIncreaseModel() {
-    for (int order = 0; order < std::ssize(MineModels); ++order) {
-        StatsIncreaseModel& factors = MineModels[order]->StatsIncreaseModel;
-        const int continent = order / MinesPerContinent;
-        factors.MineSkillIncreaseFactor = SkillFactor(order);
-        factors.MineCollectibleIncreaseFactor = 1;
-        factors.CorridorWorkerIncreaseFactor = ApplyWornCard(ManagerArea::Corridor, continent, factors);
-        factors.GroundWorkerIncreaseFactor = ApplyWornCard(ManagerArea::Ground, continent, factors);
-        factors.ElevatorWorkerIncreaseFactor = ApplyWornCard(ManagerArea::Elevator, continent, factors);
-    }
+    for (const auto& model : MineModels) model->UpdateIncomeFactors();
     if (MineController.Runs()) MineController->UpdateIdleCash();
 }
 
 void GameController::CreateNewMine() {
     const int order = ++Save().CurrentMineUnlocked;
     Save().Mines.push_back(MineSavegame::Create(order));
-    MineModels.push_back(NewMineModel(order));
+    AddMineModel(order);
     UpdateStatIncreaseModel();
     for (const auto& [mine, offer] : OfferByMine) {
         if (mine == order) IAPPackageController->StartSaleOffer(offer, 0);
@@ -94,7 +62,7 @@ void GameController::PrestigeMine(int index) {
     const int prestigeCount = Save().Mines.at(index)->PrestigeCount + 1;
     Save().Mines[index] = MineSavegame::Create(index);
     Save().Mines[index]->PrestigeCount = prestigeCount;
-    MineModels[index] = NewMineModel(index);
+    MineModels[index] = std::make_shared<MineModel>(index);
     UpdateStatIncreaseModel();
     AnalyticController->LogEvent(ANALYTIC_EVENT::PRESTIGE_MINE, "mine", fmt::format("{}-{}", index, prestigeCount));
 }
