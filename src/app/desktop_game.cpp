@@ -40,7 +40,7 @@ DesktopGame::DesktopGame(const std::string& profileFolder, std::optional<engine:
       device_(profile_, events_),
       application_({profile_, config_, assetFolder_, clock_, device_, events_, window_.GetScreen(), FreshSeed()},
                    registerGame) {
-    if (const engine::Sprite* icon = engine::FindSprite("Images/Icon")) window_.SetIcon(*icon);
+    window_.SetIcon(engine::Use<engine::Assets>());
 }
 
 void DesktopGame::Run() {

@@ -2,22 +2,22 @@
 
 #include <SDL_image.h>
 
+#include "platform/surface.h"
+
 namespace vosk {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int MaxSide = 2048;
 constexpr int BytesPerPixel = 4;
 
 Surface Decode(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return {nullptr, SDL_FreeSurface};
+    if (!stream) return nullptr;
     SDL_Surface* surface = IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
                            : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
                                                : nullptr;
     SDL_RWclose(stream);
-    return {surface, SDL_FreeSurface};
+    return Surface(surface);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ Surface Decode(std::string_view bytes) {
 std::shared_ptr<const engine::Picture> DecodePicture(std::string_view bytes) {
     const Surface decoded = Decode(bytes);
     if (!decoded || decoded->w > MaxSide || decoded->h > MaxSide) return nullptr;
-    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return nullptr;
 
     auto picture = std::make_shared<engine::Picture>();

@@ -1,17 +1,17 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/icon.h"
+
 namespace vosk {
 namespace {
 
 using engine::Vec2;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr float DisplayShare = 0.92F;  ///< Leaves room for the title bar.
 constexpr int MinWidth = 180;
@@ -83,19 +83,8 @@ bool Window::IsVisible() const {
     return (SDL_GetWindowFlags(Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void Window::SetIcon(const engine::Sprite& icon) {
-    const Surface page(IMG_Load(icon.texture->file.c_str()), SDL_FreeSurface);
-    if (!page) return;
-    const Vec2 pageSize{static_cast<float>(page->w), static_cast<float>(page->h)};
-    const Vec2 corner = Vec2{icon.uv.min.x, icon.uv.max.y} * pageSize;
-    const Vec2 extent = Vec2{icon.uv.Width(), -icon.uv.Height()} * pageSize;
-    const SDL_Rect area{Round(corner.x), Round(corner.y), Round(extent.x), Round(extent.y)};
-
-    const Surface cut(SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 0, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
-    if (!cut) return;
-    SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(page.get(), &area, cut.get(), nullptr);
-    SDL_SetWindowIcon(Handle(), cut.get());
+void Window::SetIcon(const engine::Assets& assets) {
+    if (const Surface icon = LoadIcon(assets)) SDL_SetWindowIcon(Handle(), icon.get());
 }
 
 }  // namespace vosk

@@ -3,12 +3,15 @@
 #include <memory>
 #include <optional>
 
-#include "engine/assets/sprite.h"
 #include "platform/viewport.h"
 
 struct SDL_Window;
 
 namespace vosk {
+
+namespace engine {
+class Assets;
+}
 
 /// The game's window, and SDL's video system with it.
 class Window {
@@ -29,8 +32,7 @@ public:
     /// Neither minimised nor hidden.
     bool IsVisible() const;
 
-    /// `icon` lies in an atlas page on disk.
-    void SetIcon(const engine::Sprite& icon);
+    void SetIcon(const engine::Assets& assets);
 
 private:
     struct VideoSystem {

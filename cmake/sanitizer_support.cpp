@@ -1,0 +1,14 @@
+// Linked into the sanitized programs that use the platform, so that only the game's own leaks are reported.
+
+// OpenGL drivers keep memory in globals, which would look lost once the driver is unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
