@@ -24,16 +24,23 @@ float Share(int measured) {
 /// The inked part of a rendered letter whose pen stood at (`penX`, `baseline`).
 Bitmap CropToInk(const SDL_Surface& surface, int penX, int baseline) {
     const auto at = [&](int x, int y) { return static_cast<const Uint8*>(surface.pixels)[y * surface.pitch + x]; };
-    SDL_Rect ink{};
+    int left = surface.w;
+    int top = surface.h;
+    int right = 0;
+    int bottom = 0;
     for (int y = 0; y < surface.h; ++y) {
         for (int x = 0; x < surface.w; ++x) {
-            const SDL_Rect pixel{x, y, 1, 1};
-            if (at(x, y) != 0) SDL_UnionRect(&ink, &pixel, &ink);
+            if (at(x, y) == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
         }
     }
-    Bitmap bitmap{.width = ink.w, .height = ink.h, .left = ink.x - penX, .top = baseline - ink.y};
-    for (int y = ink.y; y < ink.y + ink.h; ++y) {
-        for (int x = ink.x; x < ink.x + ink.w; ++x) bitmap.coverage.push_back(at(x, y));
+    if (right == 0) return {};
+    Bitmap bitmap{.width = right - left, .height = bottom - top, .left = left - penX, .top = baseline - top};
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) bitmap.coverage.push_back(at(x, y));
     }
     return bitmap;
 }

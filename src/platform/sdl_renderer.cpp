@@ -52,6 +52,25 @@ bool IsOpaqueFill(const DrawList& list, const DrawList::Command& command) {
     return command.texture == nullptr && std::ranges::all_of(IndicesOf(list, command), isOpaque);
 }
 
+/// Averages each square of `DrawList::Reduction` texels, which is sound because they are premultiplied.
+engine::Texture Reduce(const SDL_Surface& page) {
+    constexpr int Step = DrawList::Reduction;
+    engine::Texture reduced{.width = (page.w + Step - 1) / Step, .height = (page.h + Step - 1) / Step};
+    std::vector<int> sums;
+    for (int top = 0; top < page.h; top += Step) {
+        sums.assign(static_cast<std::size_t>(reduced.width) * BytesPerPixel, 0);
+        for (int y = top; y < std::min(top + Step, page.h); ++y) {
+            const Uint8* texel = static_cast<const Uint8*>(page.pixels) + y * page.pitch;
+            for (int x = 0; x < page.w; ++x) {
+                int* sum = &sums[x / Step * BytesPerPixel];
+                for (int channel = 0; channel < BytesPerPixel; ++channel) sum[channel] += *texel++;
+            }
+        }
+        for (const int sum : sums) reduced.rgba.push_back(static_cast<Uint8>(sum / (Step * Step)));
+    }
+    return reduced;
+}
+
 }  // namespace
 
 void SdlRenderer::Release::operator()(SDL_Renderer* renderer) const {
@@ -186,7 +205,7 @@ void SdlRenderer::EndMask(const DrawList& list, const DrawList::Command& command
 
 void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& command, int blendMode) {
     if (command.indexCount == 0) return;
-    SDL_Texture* texture = command.texture ? Load(*command.texture) : nullptr;
+    SDL_Texture* texture = command.texture ? Find(*command.texture, command.reduced) : nullptr;
     if (texture) {
         SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
     } else {
@@ -213,32 +232,31 @@ SDL_Rect SdlRenderer::LayerArea(const engine::Rect& bounds) const {
     return {x, y, static_cast<int>(std::ceil(area.max.x)) - x, static_cast<int>(std::ceil(area.max.y)) - y};
 }
 
-SDL_Texture* SdlRenderer::Load(const engine::Texture& texture) {
+SDL_Texture* SdlRenderer::Find(const engine::Texture& texture, bool reduced) {
     Loaded& loaded = textures_[texture.id];
+    if (!loaded.texture || loaded.revision != texture.revision) loaded = Load(texture);
     loaded.lastFrame = frame_;
-    if (loaded.texture && loaded.revision == texture.revision) return loaded.texture.get();
+    return (reduced && loaded.reduced ? loaded.reduced : loaded.texture).get();
+}
 
-    loaded.revision = texture.revision;
-    loaded.texture = CreateTexture(SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
-    if (texture.file.empty()) {
-        SDL_UpdateTexture(loaded.texture.get(), nullptr, texture.rgba.data(), texture.width * BytesPerPixel);
-        return loaded.texture.get();
-    }
+SdlRenderer::Loaded SdlRenderer::Load(const engine::Texture& texture) {
+    const auto upload = [this](const engine::Texture& from) {
+        return Upload(from.rgba.data(), from.width, from.height, from.width * BytesPerPixel);
+    };
+    if (texture.file.empty()) return {.texture = upload(texture), .revision = texture.revision};
 
     Surface page(IMG_Load(texture.file.c_str()), SDL_FreeSurface);
     if (page && page->format->format != SDL_PIXELFORMAT_RGBA32) {
         page.reset(SDL_ConvertSurfaceFormat(page.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (page && (page->w != texture.width || page->h != texture.height)) {
-        SDL_SetError("its size differs from the catalogue's");
-        page.reset();
-    }
-    if (!page) {
-        loaded.texture.reset();
-        Fail(fmt::format("cannot read {}", texture.file));
-    }
-    SDL_UpdateTexture(loaded.texture.get(), nullptr, page->pixels, page->pitch);
-    return loaded.texture.get();
+    if (!page) Fail(fmt::format("cannot read {}", texture.file));
+    return {Upload(page->pixels, page->w, page->h, page->pitch), upload(Reduce(*page)), texture.revision};
+}
+
+SdlRenderer::TextureHandle SdlRenderer::Upload(const void* pixels, int width, int height, int pitch) {
+    TextureHandle texture = CreateTexture(SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_UpdateTexture(texture.get(), nullptr, pixels, pitch);
+    return texture;
 }
 
 SdlRenderer::TextureHandle SdlRenderer::CreateTexture(int access, int width, int height) {

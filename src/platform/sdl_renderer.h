@@ -50,6 +50,7 @@ private:
 
     struct Loaded {
         TextureHandle texture;
+        TextureHandle reduced;  ///< Of an atlas only.
         int revision = 0;
         std::int64_t lastFrame = 0;
     };
@@ -60,7 +61,9 @@ private:
     void EndMask(const engine::DrawList& list, const engine::DrawList::Command& command, int depth);
     void DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& command, int blendMode);
     SDL_Rect LayerArea(const engine::Rect& bounds) const;
-    SDL_Texture* Load(const engine::Texture& texture);
+    SDL_Texture* Find(const engine::Texture& texture, bool reduced);
+    Loaded Load(const engine::Texture& texture);
+    TextureHandle Upload(const void* pixels, int width, int height, int pitch);
     TextureHandle CreateTexture(int access, int width, int height);
 
     SDL_Window* window_;

@@ -17,8 +17,10 @@ TEST(RichText, TagsNestAndNeedNoClosing) {
     const auto letters = ParseRichText(
         R"(a<color=red>b<color="yellow"><size=30>c</color><b>d</b></size></color></color>e<align=center><color=#10203040>f)");
     ASSERT_EQ(letters.size(), 6U);
-    const std::optional<Color> expected[] = {{},          colors::Red, colors::Yellow,
-                                             colors::Red, {},          Color::Parse("#10203040")};
+    const std::optional<Color> red = ParseRichText("<color=red>x")[0].color;
+    const std::optional<Color> yellow = ParseRichText("<color=yellow>x")[0].color;
+    ASSERT_NE(red, yellow);
+    const std::optional<Color> expected[] = {{}, red, yellow, red, {}, Color::Parse("#10203040")};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(letters[i].color, expected[i]) << i;
         EXPECT_EQ(letters[i].size == 30, i == 2 || i == 3) << i;

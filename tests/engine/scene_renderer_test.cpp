@@ -156,6 +156,16 @@ TEST_F(SceneRendererTest, AnAlphaMaskTakesALayerOnlyWhileItsContentIsInside) {
     EXPECT_EQ(Commands(), "a[b]b");
 }
 
+TEST_F(SceneRendererTest, OnlyAPictureThatIsTinyBothWaysTakesTheReducedAtlas) {
+    Node& icon = AddImage(*canvas, 'a');
+    textures.back() = {.width = 192, .height = 192, .file = "atlas.png"};
+    EXPECT_FALSE(Draw().commands.at(0).reduced);
+    list.pixelScale = 0.5F;
+    EXPECT_TRUE(Draw().commands.at(0).reduced);
+    icon.SetSize({10, 400});
+    EXPECT_FALSE(Draw().commands.at(0).reduced);
+}
+
 TEST_F(SceneRendererTest, BordersShrinkToStayInsideASmallOrPartFilledBox) {
     Sprite sliced = *Square('a');
     sliced.border = Insets::All(40);

@@ -18,18 +18,18 @@ void Batcher::Begin(Vec2 screenSize) {
     rows_ = static_cast<int>(screenSize.y * cellsPerPixel_) + 1;
 }
 
-void Batcher::Add(const Texture* texture, std::span<const int> indices, const Rect& bounds) {
+void Batcher::Add(const Texture* texture, bool reduced, std::span<const int> indices, const Rect& bounds) {
     const Cells cells = CellsOf(bounds);
     const std::size_t floor = layerStarts_.empty() ? 0 : layerStarts_.back();
     Batch* home = nullptr;
     for (std::size_t i = count_; i-- > floor;) {
         Batch& batch = batches_[i];
-        if (batch.open && batch.command.texture == texture) home = &batch;
+        if (batch.open && batch.command.texture == texture && batch.command.reduced == reduced) home = &batch;
         Row covered = 0;
         for (int row = cells.firstRow; row <= cells.lastRow; ++row) covered |= batch.covered[row];
         if (covered & cells.columns) break;
     }
-    Fill(home ? *home : Append(Kind::Draw, texture), indices, bounds);
+    Fill(home ? *home : Append(Kind::Draw, texture, reduced), indices, bounds);
 }
 
 void Batcher::BeginLayer() {
@@ -76,10 +76,10 @@ Batcher::Cells Batcher::CellsOf(const Rect& bounds) const {
             cell(bounds.min.y, rows_), cell(bounds.max.y, rows_)};
 }
 
-Batcher::Batch& Batcher::Append(Kind kind, const Texture* texture) {
+Batcher::Batch& Batcher::Append(Kind kind, const Texture* texture, bool reduced) {
     if (count_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[count_++];
-    batch.command = {.kind = kind, .texture = texture};
+    batch.command = {.kind = kind, .texture = texture, .reduced = reduced};
     batch.indices.clear();
     batch.covered.assign(rows_, 0);
     batch.open = kind == Kind::Draw;

@@ -13,7 +13,7 @@ namespace vosk::engine {
 class Batcher {
 public:
     void Begin(Vec2 screenSize);
-    void Add(const Texture* texture, std::span<const int> indices, const Rect& bounds);
+    void Add(const Texture* texture, bool reduced, std::span<const int> indices, const Rect& bounds);
 
     /// What is added from here to `EndLayer` is drawn through a mask.
     void BeginLayer();
@@ -42,7 +42,7 @@ private:
     };
 
     Cells CellsOf(const Rect& bounds) const;
-    Batch& Append(DrawList::Command::Kind kind, const Texture* texture);
+    Batch& Append(DrawList::Command::Kind kind, const Texture* texture, bool reduced = false);
     void Fill(Batch& batch, std::span<const int> indices, const Rect& bounds);
 
     std::vector<Batch> batches_;  ///< Kept from frame to frame for their memory; the first `count_` are in use.

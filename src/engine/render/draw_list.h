@@ -10,6 +10,9 @@ namespace vosk::engine {
 /// One frame as triangles, ready for a renderer. Positions are design pixels from the screen's upper left corner, y
 /// down. Everything is already culled and clipped to boxes; only alpha masks are left to the renderer.
 struct DrawList {
+    /// How many texels, each way, become one in the reduced copy of an atlas.
+    static constexpr int Reduction = 4;
+
     struct Vertex {
         float x, y;
         std::uint8_t r, g, b, a;  ///< Premultiplied.
@@ -25,6 +28,7 @@ struct DrawList {
 
         Kind kind = Kind::Draw;
         const Texture* texture = nullptr;  ///< Null draws the vertex colours alone.
+        bool reduced = false;              ///< Drawn so small that the texture's reduced copy serves better.
         int firstIndex = 0;
         int indexCount = 0;
         Rect bounds;  ///< Of a mask's layer; its triangles cover all of it that anything was drawn on.

@@ -6,6 +6,9 @@
 namespace vosk::engine {
 namespace {
 
+/// Texels to a pixel from which the reduced copy looks better, though it is then slightly enlarged.
+constexpr float TinyRatio = 0.8F * DrawList::Reduction;
+
 Vec2 Divided(Vec2 a, Vec2 b) {
     return {a.x / b.x, a.y / b.y};
 }
@@ -116,7 +119,9 @@ void Painter::PopMask() {
     FlushRun();
     const OpenMask& mask = masks_.back();
     if (mask.sprite && !batcher_.DropEmptyLayer()) {
+        shapingMask_ = true;
         DrawMaskShape(mask);
+        shapingMask_ = false;
         batcher_.EndLayer(mask.sprite->texture, runIndices_);
         runIndices_.clear();
     }
@@ -139,12 +144,23 @@ void Painter::DrawMaskShape(const OpenMask& mask) {
     }
 }
 
+bool Painter::IsTiny(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv) const {
+    if (texture == nullptr || texture->file.empty()) return false;
+    const auto isDense = [&](float share, int texels, Vec2 side) {
+        return std::abs(share) * static_cast<float>(texels) > TinyRatio * side.Length() * list_->pixelScale;
+    };
+    return isDense(uv.Width(), texture->width, transform.xAxis * box.Width()) &&
+           isDense(uv.Height(), texture->height, transform.yAxis * box.Height());
+}
+
 void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color) {
     const Rect bounds = transform.Bounds(box);
     if (box.IsEmpty() || !bounds.Overlaps(clip_)) return;
 
-    if (texture != runTexture_) {
+    const bool reduced = !shapingMask_ && IsTiny(transform, texture, box, uv);
+    if (texture != runTexture_ || reduced != runReduced_) {
         FlushRun();
+        runReduced_ = reduced;
         runTexture_ = texture;
         if (texture && texture->whiteUv) fillTexture_ = texture;
     }
@@ -203,7 +219,7 @@ void Painter::AddPolygon(std::span<const Corner> corners, Color color) {
 
 void Painter::FlushRun() {
     if (runIndices_.empty()) return;
-    batcher_.Add(runTexture_, runIndices_, runBounds_);
+    batcher_.Add(runTexture_, runReduced_, runIndices_, runBounds_);
     runIndices_.clear();
 }
 

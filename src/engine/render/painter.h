@@ -61,6 +61,8 @@ private:
         Rect outerClip;
     };
 
+    /// Whether so many texels of an atlas fall on each pixel, both ways, that its edges would break up.
+    bool IsTiny(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv) const;
     void AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color);
     void AddPolygon(std::span<const Corner> corners, Color color);
     void DrawMaskShape(const OpenMask& mask);
@@ -72,10 +74,12 @@ private:
     Affine transform_;
     Rect clip_;
     std::vector<OpenMask> masks_;
+    bool shapingMask_ = false;              ///< A mask's shape must stay one run.
     const Texture* fillTexture_ = nullptr;  ///< The last one drawn that has a white spot.
 
     // A run is the quads of one graphic and one texture in a row; they are batched as one.
     const Texture* runTexture_ = nullptr;
+    bool runReduced_ = false;
     std::vector<int> runIndices_;
     Rect runBounds_;
 };

@@ -11,10 +11,11 @@ namespace {
 constexpr std::size_t LongestTag = 128;  ///< Bounds the search for a tag's end, so that parsing stays linear.
 constexpr float LargestSize = 1000;
 
+/// Tones of the game's palette, which read on dark plates and under the ink outline.
 constexpr std::pair<std::string_view, Color> ColorNames[] = {
-    {"white", colors::White},         {"black", colors::Black},         {"red", colors::Red},
-    {"green", colors::Green},         {"yellow", colors::Yellow},       {"blue", Color::Rgb(0x0000FF)},
-    {"orange", Color::Rgb(0xFF8000)}, {"purple", Color::Rgb(0xA020F0)}, {"grey", Color::Rgb(0x808080)},
+    {"white", colors::White},         {"black", colors::Black},         {"red", Color::Rgb(0xFF5A4E)},
+    {"green", Color::Rgb(0x6FD648)},  {"yellow", Color::Rgb(0xFFDD55)}, {"blue", Color::Rgb(0x62C2F0)},
+    {"orange", Color::Rgb(0xF5A31A)}, {"purple", Color::Rgb(0xB57BF0)}, {"grey", Color::Rgb(0xA5A5A5)},
 };
 
 constexpr std::pair<std::string_view, TextAlign> AlignNames[] = {

@@ -107,7 +107,9 @@ void Text::Paint(Painter& painter) const {
     // Every outline lies under every fill, so that tight letters share one contour.
     for (const TextLayout::Letter& letter : layout.letters) {
         if (style_.outline <= 0 || !isVisible(letter.index)) break;
-        const Color ink = style_.outlineColor.WithAlpha(style_.outlineColor.a * fillOf(letter).a);
+        // The outline fades ahead of the fill, through which it would otherwise show as mud.
+        const float alpha = fillOf(letter).a;
+        const Color ink = style_.outlineColor.WithAlpha(style_.outlineColor.a * alpha * alpha);
         PaintLetter(painter, letter, letter.size * zoom, style_.outline, ink);
     }
     for (const TextLayout::Letter& letter : layout.letters) {
