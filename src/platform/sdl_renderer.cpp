@@ -56,17 +56,22 @@ bool IsOpaqueFill(const DrawList& list, const DrawList::Command& command) {
 engine::Texture Reduce(const SDL_Surface& page) {
     constexpr int Step = DrawList::Reduction;
     engine::Texture reduced{.width = (page.w + Step - 1) / Step, .height = (page.h + Step - 1) / Step};
-    std::vector<int> sums;
-    for (int top = 0; top < page.h; top += Step) {
-        sums.assign(static_cast<std::size_t>(reduced.width) * BytesPerPixel, 0);
-        for (int y = top; y < std::min(top + Step, page.h); ++y) {
-            const Uint8* texel = static_cast<const Uint8*>(page.pixels) + y * page.pitch;
-            for (int x = 0; x < page.w; ++x) {
-                int* sum = &sums[x / Step * BytesPerPixel];
-                for (int channel = 0; channel < BytesPerPixel; ++channel) sum[channel] += *texel++;
+    // The squares are spread over the whole page, whatever its size, so that texture coordinates suit both.
+    const auto start = [](int index, int count, int length) {
+        return std::clamp((2 * index + 1) * length / (2 * count) - Step / 2, 0, length - Step);
+    };
+    for (int row = 0; row < reduced.height; ++row) {
+        const Uint8* top = static_cast<const Uint8*>(page.pixels) + start(row, reduced.height, page.h) * page.pitch;
+        for (int column = 0; column < reduced.width; ++column) {
+            const Uint8* corner = top + start(column, reduced.width, page.w) * BytesPerPixel;
+            for (int channel = 0; channel < BytesPerPixel; ++channel) {
+                int sum = 0;
+                for (int y = 0; y < Step; ++y) {
+                    for (int x = 0; x < Step; ++x) sum += corner[y * page.pitch + x * BytesPerPixel + channel];
+                }
+                reduced.rgba.push_back(static_cast<Uint8>(sum / (Step * Step)));
             }
         }
-        for (const int sum : sums) reduced.rgba.push_back(static_cast<Uint8>(sum / (Step * Step)));
     }
     return reduced;
 }
@@ -250,7 +255,9 @@ SdlRenderer::Loaded SdlRenderer::Load(const engine::Texture& texture) {
         page.reset(SDL_ConvertSurfaceFormat(page.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!page) Fail(fmt::format("cannot read {}", texture.file));
-    return {Upload(page->pixels, page->w, page->h, page->pitch), upload(Reduce(*page)), texture.revision};
+    Loaded loaded{.texture = Upload(page->pixels, page->w, page->h, page->pitch), .revision = texture.revision};
+    if (std::min(page->w, page->h) >= DrawList::Reduction) loaded.reduced = upload(Reduce(*page));
+    return loaded;
 }
 
 SdlRenderer::TextureHandle SdlRenderer::Upload(const void* pixels, int width, int height, int pitch) {
