@@ -1,6 +1,7 @@
 #include "shell/register.h"
 
 #include "data/constants/data_resources.h"
+#include "mine_dialogs/boosts/dialog_shop_item.h"
 
 namespace vosk {
 
@@ -8,6 +9,7 @@ void RegisterMineDialogs([[maybe_unused]] Templates& templates) {
     using namespace DATA_RESOURCES::PREFAB;
 
     // Managers, upgrades and boosts.
+    templates.Register(DIALOG_SHOP_ITEM, DialogShopItem::BuildView);
 
     // Tutorial and settings.
 }

@@ -1,15 +1,84 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "shell/dialogs/base_dialog.h"
 
 namespace vosk {
 
-/// Hires, seats and sells the managers of one kind of station.
+class BaseManagerController;
+class CoinController;
+class DialogManagerItem;
+class ManagerRoster;
+class UIButtonController;
+struct ManagerSavegame;
+
+/// Hires, seats and sells the managers of one kind of station. Each has a card: the seated one's stands in a slot of
+/// its own, the others in a list.
 class DialogManager : public BaseDialog {
 public:
-    vosk::ManagerArea ManagerArea = vosk::ManagerArea::Corridor;
+    UIButtonController* ButtonHireManager = nullptr;
+    CoinController* TextCash = nullptr;
+    Node* AssignManager = nullptr;  ///< The slot of the seated card.
+    Node* EmptySeat = nullptr;
+    Node* FilterPanel = nullptr;
+    std::vector<UIButtonController*> ButtonFilter;
+    ScrollView* ScrollRect = nullptr;
+    Node* ScrollViewContent = nullptr;
+    Node* EmptyList = nullptr;
+    UIButtonController* ButtonCloseDialog = nullptr;
 
+    vosk::ManagerArea ManagerArea = vosk::ManagerArea::Corridor;
+    int CurrentCorridorTier = 1;  ///< The shaft whose seat is meant; set it before `OnShow`.
+
+    static void BuildView(Node& root);
+
+    void OnShow() override;
+    void OnHide() override;
+    /// Drops the cards, for another mine.
     void ResetData();
+
+protected:
+    void Start() override;
+
+private:
+    ManagerRoster Roster() const;
+    /// The seat in the open mine; null when there is none.
+    vosk::BaseManagerController* BaseManagerController() const;
+
+    void ClickHireManager();
+    void HireManager();
+    /// Shows the next hire's price.
+    void OnCashChangeCallback();
+    void GrantFirstTaskReward();
+
+    void LoadSaveManager();
+    void CreateManagerItem(const std::shared_ptr<ManagerSavegame>& record);
+    void DestroyManagerItem(int buyOrder);
+
+    void OnAssignManager(int buyOrder);
+    void UnAssignManagerStopEffect(int buyOrder);
+    void OnClickActive();
+    /// Moves the seated manager's card into the slot, and any other out of it.
+    void CheckAssignManagerView();
+    void RemoveOldAssignManager();
+    void UpdateBaseManagerController();
+
+    void OnClickSellManager(int buyOrder);
+    /// False when that manager is gone, seated, or of another mine.
+    bool OnSellManager(const ManagerSavegame& record);
+
+    void InitFilterPanel();
+    void ToggleFilterPanel();
+    void SetFilter(ManagerEffect effect);
+    void CheckHideManagerFilter();
+    static void ShowFilterButton(UIButtonController& button, bool chosen);
+
+    std::map<int, DialogManagerItem*> DialogManagerItems;  ///< By buy order.
+    DialogManagerItem* CurrentAssignManagerItem = nullptr;
+    ManagerEffect CurrentFilter{};
 };
 
 }  // namespace vosk
