@@ -15,6 +15,7 @@ public:
     Rect Box() const { return box_; }
     void SetBox(Rect box) { box_ = box; }
     int Priority() const { return priority_; }
+    void SetPriority(int priority) { priority_ = priority; }
 
     /// The one that takes a press at that point of the world, or null.
     static Collider* At(Vec2 world);
