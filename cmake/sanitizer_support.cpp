@@ -1,4 +1,4 @@
-// Linked into the sanitized programs that use the platform, so that only the game's own leaks are reported.
+// Linked into every sanitized program, so that only the game's own leaks are reported.
 
 // OpenGL drivers keep memory in globals, which would look lost once the driver is unloaded.
 extern "C" int dlclose(void*) {
@@ -6,7 +6,7 @@ extern "C" int dlclose(void*) {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1\n";
+    return "leak:libdbus-1\nleak:libfontconfig\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -33,3 +33,8 @@ function(vosk_tests name)
 endfunction()
 
 include(GoogleTest)
+
+if(VOSK_SANITIZE)
+  add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_support.cpp)
+  link_libraries(sanitizer_support)
+endif()
