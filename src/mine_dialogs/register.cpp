@@ -2,6 +2,7 @@
 
 #include "data/constants/data_resources.h"
 #include "mine_dialogs/boosts/dialog_shop_item.h"
+#include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
 
 namespace vosk {
 
@@ -12,6 +13,8 @@ void RegisterMineDialogs([[maybe_unused]] Templates& templates) {
     templates.Register(DIALOG_SHOP_ITEM, DialogShopItem::BuildView);
 
     // Tutorial and settings.
+    templates.Register(TUTORIAL_ARROW, TutorialArrowController::BuildView);
+    templates.Register(TUTORIAL_ARROW_UI, TutorialArrowUIController::BuildView);
 }
 
 }  // namespace vosk

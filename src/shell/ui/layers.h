@@ -10,6 +10,7 @@ inline constexpr int WorldSpotlight = 20;
 inline constexpr int LoadScreen = 25;
 inline constexpr int Dialogs = 30;
 inline constexpr int DialogSpotlight = 40;
+inline constexpr int DialogArrows = 41;
 inline constexpr int Effects = 50;
 inline constexpr int Story = 60;
 inline constexpr int Toast = 70;
