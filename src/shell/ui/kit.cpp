@@ -3,8 +3,6 @@
 #include <array>
 
 #include "engine/render/mask.h"
-#include "engine/render/skeleton_animation.h"
-#include "engine/ui/scroll_view.h"
 
 namespace vosk::ui {
 namespace {

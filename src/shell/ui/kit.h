@@ -3,7 +3,9 @@
 // The pieces from which every screen is put together. Distances are design pixels, on a grid of 8.
 
 #include "data/enums.h"
+#include "engine/render/skeleton_animation.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "shell/ui/view.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
