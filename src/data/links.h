@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/service.h"
 
@@ -15,6 +16,10 @@ struct Links {
         return provided ? *provided : defaults;
     }
 
+    /// Where the social network keeps a player's picture.
+    std::string AvatarUrl(std::string_view userId) const;
+    std::string StorePageUrl(std::string_view packageId) const;
+
     std::string GameServerHost = "localhost";
     int gameServerPort = 8010;
 
@@ -27,6 +32,9 @@ struct Links {
     std::string SHARE_URL = "https://voskmines.example.com/download";
     std::string FAQ_URL = "https://voskmines.example.com/faq";
     std::string PRIVACY_POLICY_URL = "https://voskmines.example.com/privacy";
+    std::string socialGraphHost = "graph.social.example.com";
+    /// The store's page about an app, without the query that names the app.
+    std::string storeDetailsUrl = "https://store.example.com/store/apps/details";
     std::string GETSOCIAL_SHARE_URL = "https://share.example.com/voskmines";
 };
 

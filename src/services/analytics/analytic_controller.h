@@ -1,16 +1,31 @@
 #pragma once
 
+#include "services/analytics/analytics_service.h"
 #include "shell/base_controller.h"
 
 namespace vosk {
 
-/// Logs events to the analytics service and the social network.
+/// The one door through which the game reports what players do. Every event goes to the analytics service, and then to
+/// the social network as an app event. `ANALYTIC_EVENT` has the names.
 class AnalyticController : public BaseController {
 public:
     void LogEvent(std::string_view name);
-    void LogEvent(std::string_view name, std::string_view parameter, int value);
+    /// An empty text counts as no value: the social network then gets the name alone.
     void LogEvent(std::string_view name, std::string_view parameter, std::string_view value);
+    void LogEvent(std::string_view name, std::string_view parameter, int value);
+    void LogEvent(std::string_view name, std::string_view parameter, double value);
+    /// The social network gets the name alone.
+    void LogEvent(std::string_view name, const EventParameters& parameters);
+
+    /// `value` is in whole US dollars.
     void LogEventPurchase(std::string_view productID, int value);
+
+protected:
+    void Start() override;
+
+private:
+    static void LogWith(std::string_view name, const EventParameter& parameter);
+    static void FBLogEvent(std::string_view name, const EventParameter& parameter = {});
 };
 
 }  // namespace vosk
