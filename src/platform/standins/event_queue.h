@@ -1,0 +1,27 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/listeners.h"
+
+namespace vosk {
+
+/// Where the stand-ins put their answers and events, so that these reach the game as a real service's would: on a later
+/// frame, never inside the call, and not while the game is paused.
+class EventQueue {
+public:
+    void Post(engine::Callback event) { events_.push_back(std::move(event)); }
+    /// Dropped if `owner` is gone by then.
+    void Post(const engine::Object& owner, engine::Callback event) { Post(engine::Guarded(owner, std::move(event))); }
+
+    /// Between frames. What these events post waits for the next call.
+    void Deliver() {
+        for (const engine::Callback& event : std::exchange(events_, {})) event();
+    }
+
+private:
+    std::vector<engine::Callback> events_;
+};
+
+}  // namespace vosk
