@@ -1,9 +1,9 @@
-# vosk_library(<name> FOLDERS <folder under src>... [PUBLIC <lib>...] [PRIVATE <lib>...])
+# vosk_library(<name> FOLDERS <folder under src>... [EXCLUDE <folder under src>] [PUBLIC <lib>...] [PRIVATE <lib>...])
 #
 # A layer of the game. Its include path shows only its own folders and those of the layers it links, so an include
 # that points the wrong way does not compile.
 function(vosk_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;PUBLIC;PRIVATE")
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${include_root})
   set(sources)
@@ -13,6 +13,9 @@ function(vosk_library name)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/src/${arg_EXCLUDE}/")
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})

@@ -2,6 +2,7 @@
 
 #include "app/provided.h"
 #include "app/settings.h"
+#include "app/stand_ins.h"
 #include "data/data_manager.h"
 #include "data/save/save_json.h"
 #include "engine/assets/assets.h"
@@ -43,11 +44,16 @@ struct Application::Parts {
 
     // What outlives a reset of the game.
     Provided<DataManager> data;
+    Provided<CouponCommands> couponCommands{ReadCouponCommands(host.config)};
+    StandIns standIns{host.profile, host.config, host.events, host.headless};
 
     engine::Engine engine{host.screen};
 
     /// Work outside the game. It runs before each frame, and a few times a second while the game is paused.
-    void Background() { http->Wait(0); }
+    void Background() {
+        http->Wait(0);
+        standIns.Background();
+    }
 };
 
 Application::Application(const Host& host, void (*registerGame)()) : parts_(std::make_unique<Parts>(host)) {
@@ -64,6 +70,7 @@ void Application::Frame(double realSeconds) {
     parts_->Background();
     if (IsPaused()) return;
     parts_->http->Poll();
+    parts_->standIns.Deliver(realSeconds);
     parts_->engine.Frame(realSeconds);
 }
 

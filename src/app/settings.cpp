@@ -13,6 +13,8 @@ Links ReadLinks(const Config& config) {
         {"share", &Links::SHARE_URL},
         {"faq", &Links::FAQ_URL},
         {"privacyPolicy", &Links::PRIVACY_POLICY_URL},
+        {"socialGraphHost", &Links::socialGraphHost},
+        {"storeDetails", &Links::storeDetailsUrl},
         {"invitation", &Links::GETSOCIAL_SHARE_URL},
     };
     Links links;
@@ -22,6 +24,12 @@ Links ReadLinks(const Config& config) {
     const Config addresses = config.Section("links");
     for (const auto& [key, field] : Addresses) links.*field = addresses.GetString(key, links.*field);
     return links;
+}
+
+CouponCommands ReadCouponCommands(const Config& config) {
+    const CouponCommands defaults;
+    const Config codes = config.Section("couponCommands");
+    return {codes.GetString("wipe", defaults.wipe), codes.GetString("testStore", defaults.testStore)};
 }
 
 CurlHttp::Limits ReadHttpLimits(const Config& config) {

@@ -50,7 +50,8 @@ LocalNotifications::LocalNotifications(const StandInContext& context)
 std::int64_t LocalNotifications::Schedule(const Notice& notice) {
     if (fails_) return 0;
     const IconNames& icon = Icons.at(static_cast<std::size_t>(notice.icon));
-    pending_.push_back({++lastId_, engine::Now() + notice.delay, notice.title, notice.text, icon.desktop, notice.silent});
+    pending_.push_back(
+        {++lastId_, engine::Now() + notice.delay, notice.title, notice.text, icon.desktop, notice.silent});
     Store();
     events_.Record({"notification",
                     {{"action", "schedule"},
@@ -112,7 +113,8 @@ void LocalNotifications::Load() {
 void LocalNotifications::Store() const {
     Json notices = Json::array();
     for (const auto& [id, due, title, text, icon, silent] : pending_) {
-        notices.push_back({{"id", id}, {"due", due}, {"title", title}, {"text", text}, {"icon", icon}, {"silent", silent}});
+        notices.push_back(
+            {{"id", id}, {"due", due}, {"title", title}, {"text", text}, {"icon", icon}, {"silent", silent}});
     }
     ReplaceFile(file_, Json{{"lastId", lastId_}, {"pending", std::move(notices)}}.dump(2));
 }

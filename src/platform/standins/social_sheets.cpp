@@ -10,7 +10,8 @@ namespace {
 using namespace ui;
 
 void OpenSheet(std::string name, std::string title, View picture, View caption, Views rest) {
-    View card = Row({std::move(picture), caption.Plain().AlignLeft().Flex()}).Backed("card").Spacing(32).Padding(32, 32);
+    View card =
+        Row({std::move(picture), caption.Plain().AlignLeft().Flex()}).Backed("card").Spacing(32).Padding(32, 32);
     StandInSheet::Open({std::move(name), "a social network", "Nothing leaves this computer."},
                        Column({Outlined(std::move(title), Large), card}).With(std::move(rest)).Spacing(32));
 }

@@ -49,7 +49,7 @@ void DialogFriend::ShowPanel(bool loggedIn) {
 
 void DialogFriend::setBoost(int numFriend) {
     TextNum->SetText(std::to_string(numFriend));
-    TextIncome->SetText(Format("{0}%", numFriend * DialogFriendItem::IncomePercent));
+    TextIncome->SetText(Format("{0}%", numFriend * MISC_PARAMS::BOOST_PER_FRIEND));
 }
 
 }  // namespace vosk

@@ -10,8 +10,6 @@ class AvatarPicture;
 /// A row of the friends dialog: who it is, and how far they have come.
 class DialogFriendItem : public Component {
 public:
-    static constexpr int IncomePercent = 5;  ///< What one friend adds.
-
     AvatarPicture* Avatar = nullptr;
     Text* TextName = nullptr;
     Text* TextPercent = nullptr;

@@ -1,3 +1,4 @@
+#include "data/constants/misc_params.h"
 #include "data/text/format.h"
 #include "services/social/dialog_friend_item.h"
 #include "services/social/social_views.h"
@@ -12,7 +13,7 @@ void DialogFriendItem::BuildView(Node& root) {
             Label().Plain().AlignLeft().Tint(Ink).Size(480, 56).At(Left, {168, 32}).As(FIELD(item.TextName)),
             Label({}, Small).AlignLeft().Size(272, 48).At(Left, {168, -24}).As(FIELD(item.TextArea)),
             Label({}, Small).AlignLeft().Tint(Faded).Size(216, 48).At(Left, {448, -24}).As(FIELD(item.TextShaft)),
-            Outlined(Format("+{0}%", IncomePercent), Large)
+            Outlined(Format("+{0}%", MISC_PARAMS::BOOST_PER_FRIEND), Large)
                 .Tint(Lime)
                 .Over(Right, {-80, 4})
                 .As(FIELD(item.TextPercent)),

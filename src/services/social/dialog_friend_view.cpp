@@ -1,7 +1,7 @@
 #include "data/constants/data_text.h"
+#include "data/constants/misc_params.h"
 #include "data/text/format.h"
 #include "services/social/dialog_friend.h"
-#include "services/social/dialog_friend_item.h"
 #include "services/social/social_views.h"
 #include "shell/ui/frame.h"
 
@@ -28,7 +28,7 @@ View Call(std::string words, std::string_view icon, std::string caption, UIButto
 void DialogFriend::BuildView(Node& root) {
     auto& dialog = root.Add<DialogFriend>();
     const std::string promise =
-        Format("Every friend who plays raises the income of all your mines by {0}%!", DialogFriendItem::IncomePercent);
+        Format("Every friend who plays raises the income of all your mines by {0}%!", MISC_PARAMS::BOOST_PER_FRIEND);
     View content = Column({
         Strip({
             Portrait(FIELD(dialog.Avatar), 144),
