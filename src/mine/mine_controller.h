@@ -10,6 +10,7 @@ namespace vosk {
 class MineController : public BaseController {
 public:
     Camera* MainCamera = nullptr;
+    Node* FacebookFriends = nullptr;
 
     /// The bought shafts that the column shows.
     int NumberActiveCorridor() const;
@@ -24,6 +25,8 @@ public:
     void ShowDailyGiftPopup();
     void CheckDailyCashPurchased();
     void OnClickSuperShop();
+    void AddItemFromName(const std::string& name);
+    void AddSkillPointFromName(const std::string& text);
 };
 
 }  // namespace vosk
