@@ -65,8 +65,8 @@ TEST_F(Skills, ManagerSkillsReachTheirStationsAndFallBackWithoutThem) {
     EXPECT_EQ(skill.ManagerEffectBoost.at(ManagerEffect::GroundUpgradeCostReduction), 0);
     EXPECT_EQ(skill.ManagerEffectBoost.at(ManagerEffect{5}), 30);
     EXPECT_DOUBLE_EQ(GroundManagerSkillEffects::CapacitySkillFactor, 1.3);
-    EXPECT_EQ(skill.ManagerEffectDurationBoost.at(ManagerArea::Ground), 20);
-    EXPECT_EQ(skill.ManagerCooldownBoost.at(ManagerArea::Ground), 32);
+    EXPECT_EQ(skill.ManagerEffectDurationBoost.at(ManagerArea::Corridor), 20);
+    EXPECT_EQ(skill.ManagerCooldownBoost.at(ManagerArea::Corridor), 32);
 
     Own({});
     EXPECT_EQ(CorridorManagerSkillEffects::GainPerSecondSkillFactor, 1);

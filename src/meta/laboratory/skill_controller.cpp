@@ -56,7 +56,9 @@ void SkillController::CalculateParam() {
             case SkillType::AdSingleBoostDuration: AdSingleBoostx2Duration += value; break;
             case SkillType::AdMaxBoostDuration: AdMaxBoostx2Duration += value; break;
             case SkillType::ManagerEffect: ManagerEffectBoost[ManagerEffect{skill.ParamY}] += value; break;
-            case SkillType::ManagerEffectDuration: ManagerEffectDurationBoost[ManagerArea{skill.ParamY}] += value; break;
+            case SkillType::ManagerEffectDuration:
+                ManagerEffectDurationBoost[ManagerArea{skill.ParamY}] += value;
+                break;
             case SkillType::ManagerCooldown: ManagerCooldownBoost[ManagerArea{skill.ParamY}] += value; break;
             case SkillType::ManagerCost: ManagerCostBoost += value; break;
             default: break;
