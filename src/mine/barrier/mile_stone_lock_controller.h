@@ -28,7 +28,7 @@ public:
     SpriteButtonController* ButtonUseSuperCash = nullptr;
     SpriteRenderer* TimeBarFill = nullptr;
     /// On `ButtonWatchAd`, once the ads can be shown; until then a tap is the reward itself.
-    AdButtonController* AdButtonController = nullptr;
+    vosk::AdButtonController* AdButtonController = nullptr;
 
     static void BuildView(Node& root);
 

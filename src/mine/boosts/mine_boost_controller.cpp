@@ -1,6 +1,7 @@
 #include "mine/boosts/mine_boost_controller.h"
 
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "mine/boosts/boost_controller.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/boosts/dialog_boost_overview.h"

@@ -28,10 +28,10 @@ View Counter(Views children) {
     return Plate(std::move(children)).Height(72);
 }
 
-View BoostPanel(Text*& factor, Text*& duration) {
+View BoostPanel(Text*& factor, std::string_view factorName, Text*& duration, std::string_view durationName) {
     return Row({
-               Outlined("x2", Small).Tint(Sunny).As(factor, "Factor"),
-               Outlined({}, Smallest).Width(112).AlignLeft().As(duration, "Duration"),
+               Outlined("x2", Small).Tint(Sunny).As(factor, factorName),
+               Outlined({}, Smallest).Width(112).AlignLeft().As(duration, durationName),
            })
         .Backed("plate")
         .Spacing(8)

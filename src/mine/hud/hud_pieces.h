@@ -16,6 +16,6 @@ View BarButton(std::string_view icon, std::string caption, Tone tone);
 /// A dark pill for an amount, with its icon.
 View Counter(Views children);
 /// A small gold pill that shows a boost's factor and its time.
-View BoostPanel(Text*& factor, Text*& duration);
+View BoostPanel(Text*& factor, std::string_view factorName, Text*& duration, std::string_view durationName);
 
 }  // namespace vosk::ui

@@ -11,14 +11,14 @@ constexpr float SwellSeconds = 1.5F;
 }  // namespace
 
 void SunController::Start() {
-    SunGlow->SetColor(Color::White().WithAlpha(0));
+    SunGlow->SetColor(colors::White.WithAlpha(0));
     StartRoutine(Glow());
 }
 
 Routine SunController::Glow() {
     co_await Seconds{static_cast<double>(Rng().Int(4, 7))};
-    Animate(*SunGlow).Tint(Color::White(), SwellSeconds).OnComplete([this] {
-        Animate(*SunGlow).Tint(Color::White().WithAlpha(0), SwellSeconds);
+    Animate(*SunGlow).Tint(colors::White, SwellSeconds).OnComplete([this] {
+        Animate(*SunGlow).Tint(colors::White.WithAlpha(0), SwellSeconds);
     });
     // The next wait runs while the glow swells and fades.
     StartRoutine(Glow());

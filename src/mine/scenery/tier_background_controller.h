@@ -13,7 +13,7 @@ public:
 
     static void BuildView(Node& root);
 
-    void SetShaftSprite(const Sprite* sprite, Color color = Color::White());
+    void SetShaftSprite(const Sprite* sprite, Color color = colors::White);
 };
 
 }  // namespace vosk

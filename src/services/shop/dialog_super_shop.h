@@ -10,9 +10,15 @@ struct SuperCashPack;
 /// The shop of super cash and offers.
 class DialogSuperShop : public BaseDialog {
 public:
+    /// The sections of the shop, from the top.
+    enum class ScrollViewPosition { DEFAULT, SPECIAL_OFFER, SUPER_CASH, BOOSTS, GOLD, CHESTS, SKILLS };
+
     Node* TestStoreRow = nullptr;
     /// The offer of the permanent double income, hidden once it is owned.
     Node* Incomex2Panel = nullptr;
+
+    /// The section to which the next `OnShow` scrolls.
+    void SetCurrentScrollViewPosition(ScrollViewPosition position) { currentScrollViewPosition = position; }
 
     // The grants of the three products whose contents are not in the offer table. `product` is none for a coupon.
     void OnPurchasex2IncomeSuccess(const StoreProduct* product);
@@ -20,6 +26,8 @@ public:
     void OnPurchasePremiumSuperCashSuccess(const StoreProduct* product);
 
 private:
+    ScrollViewPosition currentScrollViewPosition = ScrollViewPosition::DEFAULT;
+
     void OnPurchaseSuperCashPack(const SuperCashPack& pack, const StoreProduct* product);
     /// The bonus that comes with every special product, once its last popup has closed.
     void AddBonusBoost();
