@@ -36,7 +36,9 @@ void LocalAdmob::Show() {
     VideoSheet::Open({
         .network = standIn_.name,
         .seconds = standIn_.videoSeconds,
-        .onFinished = [this] { standIn_.queue.Post([this] { OnAdRewarded.Invoke({"coins", 1}); }); },
+        .onFinished = [this] { standIn_.queue.Post([this] {
+                                   OnAdRewarded.Invoke({"coins", 1});
+                               }); },
         .onClosed =
             [this](bool finished) {
                 standIn_.Record(finished ? "finished" : "closedEarly");

@@ -16,13 +16,14 @@ public:
 
     void LoadAd() override {
         standIn_.queue.PostAfter(standIn_.loadSeconds, Later([](LocalRewardedVideoAd& ad) {
-            if (ad.standIn_.fails || ad.placementId_.empty()) {
-                const std::string error = ad.standIn_.fails ? "No fill" : "The placement id is empty";
-                return Call(ad.RewardedVideoAdDidFailWithError, error);
-            }
-            ad.loaded_ = true;
-            Call(ad.RewardedVideoAdDidLoad);
-        }));
+                                     if (ad.standIn_.fails || ad.placementId_.empty()) {
+                                         const std::string error =
+                                             ad.standIn_.fails ? "No fill" : "The placement id is empty";
+                                         return Call(ad.RewardedVideoAdDidFailWithError, error);
+                                     }
+                                     ad.loaded_ = true;
+                                     Call(ad.RewardedVideoAdDidLoad);
+                                 }));
     }
 
     void Show() override {
@@ -32,13 +33,16 @@ public:
         VideoSheet::Open({
             .network = standIn_.name,
             .seconds = standIn_.videoSeconds,
-            .onFinished = [this, alive = alive_] {
-                if (*alive) standIn_.queue.Post(Later([](LocalRewardedVideoAd& ad) { Call(ad.RewardedVideoAdComplete); }));
-            },
+            .onFinished =
+                [this, alive = alive_] {
+                    if (*alive)
+                        standIn_.queue.Post(Later([](LocalRewardedVideoAd& ad) { Call(ad.RewardedVideoAdComplete); }));
+                },
             .onClosed =
                 [this, alive = alive_](bool finished) {
                     standIn_.Record(finished ? "finished" : "closedEarly");
-                    if (*alive) standIn_.queue.Post(Later([](LocalRewardedVideoAd& ad) { Call(ad.RewardedVideoAdDidClose); }));
+                    if (*alive)
+                        standIn_.queue.Post(Later([](LocalRewardedVideoAd& ad) { Call(ad.RewardedVideoAdDidClose); }));
                 },
         });
     }

@@ -37,9 +37,9 @@ void VideoSheet::Open(Def def) {
             56),
         TextButton("Close", Tone::Grey).Width(448).Named("ButtonClose"),
     });
-    StandInSheet& sheet = StandInSheet::Open(
-        {"VideoSheet", "a video ad network", "It shows no real advertisement, and no one is paid."},
-        content.Spacing(32));
+    StandInSheet& sheet =
+        StandInSheet::Open({"VideoSheet", "a video ad network", "It shows no real advertisement, and no one is paid."},
+                           content.Spacing(32));
     sheet.GetNode().Add<VideoSheet>(std::move(def));
 }
 
@@ -55,8 +55,9 @@ void VideoSheet::Update() {
 
     const double left = std::max(def_.seconds - played_, 0.0);
     root.Find("Progress")->Get<Image>()->SetFillAmount(static_cast<float>(played_ / def_.seconds));
-    root.Find("Countdown")->Get<Text>()->SetText(
-        finished_ ? "Reward earned" : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + "s");
+    root.Find("Countdown")
+        ->Get<Text>()
+        ->SetText(finished_ ? "Reward earned" : "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + "s");
     const float bob = BobPixels * static_cast<float>(std::sin(played_ * BobHertz * 2 * M_PI));
     root.Find("Star")->SetAnchoredPosition({0, 24 + bob});
 

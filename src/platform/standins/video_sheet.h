@@ -12,9 +12,9 @@ namespace vosk {
 class VideoSheet : public Component {
 public:
     struct Def {
-        std::string network;   ///< Its name, as the sheet shows it.
-        double seconds = 5;    ///< Of real time.
-        Callback onFinished;   ///< It has run to its end.
+        std::string network;  ///< Its name, as the sheet shows it.
+        double seconds = 5;   ///< Of real time.
+        Callback onFinished;  ///< It has run to its end.
         std::function<void(bool finished)> onClosed;
     };
 

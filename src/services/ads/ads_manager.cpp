@@ -88,8 +88,8 @@ Routine AdsManager::InvokeCallback() {
 // The Audience Network.
 
 void AdsManager::LoaFANdRewardedVideo() {
-    fanRewardedVideoAd =
-        Use<AudienceNetwork>().CreateRewardedVideo(RemoteSettingsHandler::remoteSettingsHandler->fan_rewarded_id, *this);
+    fanRewardedVideoAd = Use<AudienceNetwork>().CreateRewardedVideo(
+        RemoteSettingsHandler::remoteSettingsHandler->fan_rewarded_id, *this);
     AudienceNetwork::RewardedVideoAd& ad = *fanRewardedVideoAd;
     ad.RewardedVideoAdDidLoad = [this] {
         Log("RewardedVideo ad loaded.");
@@ -200,12 +200,8 @@ void AdsManager::ShowVidlarkAd(AdCallBack callback) {
 
 void AdsManager::HandleShowResult(VidlarkAds::ShowResult result) {
     switch (result) {
-        case VidlarkAds::ShowResult::Failed:
-            Log("Video failed to show");
-            break;
-        case VidlarkAds::ShowResult::Skipped:
-            Log("Video was skipped - Do NOT reward the player");
-            break;
+        case VidlarkAds::ShowResult::Failed: Log("Video failed to show"); break;
+        case VidlarkAds::ShowResult::Skipped: Log("Video was skipped - Do NOT reward the player"); break;
         case VidlarkAds::ShowResult::Finished:
             Log("Video completed - Offer a reward to the player");
             StartRoutine(InvokeCallback());

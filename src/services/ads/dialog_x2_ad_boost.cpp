@@ -10,6 +10,16 @@
 #include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {
+namespace {
+
+/// The duration's parts, without the blank that follows the last of them.
+std::string Duration(double seconds) {
+    std::string text = NumberFormatter::FormatTimeString(seconds);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
 
 void Dialogx2AdBoost::Start() {
     BaseDialog::Start();
@@ -29,11 +39,11 @@ void Dialogx2AdBoost::OnShow() {
     BaseDialog::OnShow();
     const MineSavegame& mine = Data().CurrentMineSavegame();
     MineTypeIcon->SetText(CURRENT_RESOURCE_SPRITE());
-    TextContent->SetText(Format(
-        DATA_TEXT::AD_BOOST_X2_CONTENT,
-        std::string(DATA_TEXT::MINES::CONTINENT_MINES.at(mine.ContinentIndex).at(mine.MineIndex)) + " Mine",
-        NumberFormatter::MinifyIncomeFactor(Game().SkillController->AdCurrentx2BoostFactor()),
-        NumberFormatter::FormatTimeString(BoostController::AdBoostx2SingleDuration())));
+    TextContent->SetText(
+        Format(DATA_TEXT::AD_BOOST_X2_CONTENT,
+               std::string(DATA_TEXT::MINES::CONTINENT_MINES.at(mine.ContinentIndex).at(mine.MineIndex)) + " Mine",
+               NumberFormatter::MinifyIncomeFactor(Game().SkillController->AdCurrentx2BoostFactor()),
+               Duration(BoostController::AdBoostx2SingleDuration())));
 }
 
 void Dialogx2AdBoost::Update() {
