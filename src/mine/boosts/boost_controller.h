@@ -31,8 +31,8 @@ public:
     static double AdBoostx2SingleDuration();
     static double AdBoostx2MaxDuration();
 
-    /// One video's worth on the mine at that place of the mine list.
-    void MineAdBoostx2(int mineOrder);
+    /// One video's worth on the mine at that place of the mine list, from now when its boost has run out.
+    static void MineAdBoostx2(int mineOrder);
     /// Banks the boosts' share of the current mine's time away into its `IdleBonusCashGain`. Each frame only ended
     /// boosts are banked; for the idle-cash dialog (`checkExpireItemOnly` false) running ones too, up to now.
     void CalculateIdleCashBonus(bool checkExpireItemOnly);
