@@ -43,8 +43,8 @@ void AreaInMap::Update() {
     if (playing.ContinentIndex != ContinentId() || playing.MineIndex != MineId()) {
         const double idleCash = Save().Mines.at(id)->CurrentIdleCash();
         if (idleCash > 0) {
-            text += "\n" + std::string(TEXT_SPRITE::SPRITE[ContinentId()]) + " " +
-                    NumberFormatter::MinifyFormat(idleCash);
+            text +=
+                "\n" + std::string(TEXT_SPRITE::SPRITE[ContinentId()]) + " " + NumberFormatter::MinifyFormat(idleCash);
         }
     }
     name.SetText(text + "\n" + MineName(*this));

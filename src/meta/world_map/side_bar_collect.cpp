@@ -17,8 +17,7 @@ namespace {
 namespace TEXT_SPRITE = DATA_RESOURCES::TEXT_SPRITE;
 
 /// What the videos of each button say in the analytics.
-constexpr const char* CollectType[] = {"collect_grass_continent", "collect_sand_continent",
-                                       "collect_sakura_continent"};
+constexpr const char* CollectType[] = {"collect_grass_continent", "collect_sand_continent", "collect_sakura_continent"};
 constexpr const char* BoostType[] = {"boost_grass_continent", "boost_sand_continent", "boost_sakura_continent"};
 
 }  // namespace
@@ -106,8 +105,8 @@ void SideBarCollect::OnShow() {
 
         // Each continent's block ends with its total and its buttons.
         if (i < MinesPerContinent) {
-            for (Node* node : {&TextTotalCash->GetNode(), &ButtonCollectx2->GetNode(), &ButtonBoostx2->GetNode(),
-                               SeperatorCash}) {
+            for (Node* node :
+                 {&TextTotalCash->GetNode(), &ButtonCollectx2->GetNode(), &ButtonBoostx2->GetNode(), SeperatorCash}) {
                 MoveToEnd(*node);
             }
         } else if (i < 2 * MinesPerContinent) {
@@ -184,8 +183,8 @@ void SideBarCollect::OnClickCollectContinent(ContinentType continentType) {
     const double total = index >= 0 && index < ContinentCount ? totals[index] : 0;
     const double amount = total * Game().SkillController->AdCurrentx2IdleCashFactor();
     AddCash(amount, continentType);
-    CreateReceiveEffect(DATA_TEXT::DIALOG_IDLE_TITLE, {.ItemType = ItemType::AddCashAmount, .InstantCashAmount = amount},
-                        continentType);
+    CreateReceiveEffect(DATA_TEXT::DIALOG_IDLE_TITLE,
+                        {.ItemType = ItemType::AddCashAmount, .InstantCashAmount = amount}, continentType);
 }
 
 void SideBarCollect::Boostx2Continent(ContinentType continentType) {

@@ -51,8 +51,8 @@ void SideBarCollect::BuildView(Node& root) {
         list.push_back(std::move(view));
     }
     list.push_back(Line().Height(8).As(FIELD(bar.SeperatorCash)));
-    for (View& view : block(FIELD(bar.ButtonCollectSandCashx2), FIELD(bar.ButtonBoostSandCashx2),
-                            FIELD(bar.TextTotalSandCash))) {
+    for (View& view :
+         block(FIELD(bar.ButtonCollectSandCashx2), FIELD(bar.ButtonBoostSandCashx2), FIELD(bar.TextTotalSandCash))) {
         list.push_back(std::move(view));
     }
     list.push_back(Line().Height(8).As(FIELD(bar.SeperatorSandCash)));
@@ -67,18 +67,18 @@ void SideBarCollect::BuildView(Node& root) {
 void SideBarCollectContent::BuildView(Node& root) {
     auto& row = root.Add<SideBarCollectContent>();
     Column({
-        Row({
-            Outlined({}, Huge).Width(96).As(FIELD(row.MainText)),
-            Column({
-                Row({Outlined("+", Large).Tint(Lime).As(FIELD(row.PlusText)),
-                     Outlined({}, Large).AlignLeft().Flex().As(FIELD(row.CoinText))}),
-                Label({}, Small).AlignLeft().As(FIELD(row.BoostText)),
-            })
-                .Spacing(0)
-                .Flex(),
-        }),
-        Line().As(FIELD(row.Seperator)),
-    })
+               Row({
+                   Outlined({}, Huge).Width(96).As(FIELD(row.MainText)),
+                   Column({
+                              Row({Outlined("+", Large).Tint(Lime).As(FIELD(row.PlusText)),
+                                   Outlined({}, Large).AlignLeft().Flex().As(FIELD(row.CoinText))}),
+                              Label({}, Small).AlignLeft().As(FIELD(row.BoostText)),
+                          })
+                       .Spacing(0)
+                       .Flex(),
+               }),
+               Line().As(FIELD(row.Seperator)),
+           })
         .Spacing(12)
         .Onto(root);
 }
@@ -97,24 +97,24 @@ void SideBarPrestige::BuildView(Node& root) {
 void SideBarPrestigeContent::BuildView(Node& root) {
     auto& row = root.Add<SideBarPrestigeContent>();
     Column({
-        Row({
-            Box({
-                Outlined({}, Huge).Over(Center).As(FIELD(row.MineIcon)),
-                Badge(Outlined({}, Smallest).As(FIELD(row.PrestigeCount))).Over(TopRight, {-4, -4}),
-            })
-                .Size(112),
-            Column({
-                Outlined({}, Normal).AlignLeft().As(FIELD(row.IdleCashText)),
-                Label({}, Small).AlignLeft().As(FIELD(row.IdleCashTypeText)),
-            })
-                .Spacing(0)
-                .Flex(),
-            Outlined({}, Large).Tint(Sunny).Width(176).AlignRight().As(FIELD(row.IncomeText)),
-        })
-            .Backed("row")
-            .Padding(24, 16),
-        Line().As(FIELD(row.Seperator)),
-    })
+               Row({
+                       Box({
+                               Outlined({}, Huge).Over(Center).As(FIELD(row.MineIcon)),
+                               Badge(Outlined({}, Smallest).As(FIELD(row.PrestigeCount))).Over(TopRight, {-4, -4}),
+                           })
+                           .Size(112),
+                       Column({
+                                  Outlined({}, Normal).AlignLeft().As(FIELD(row.IdleCashText)),
+                                  Label({}, Small).AlignLeft().As(FIELD(row.IdleCashTypeText)),
+                              })
+                           .Spacing(0)
+                           .Flex(),
+                       Outlined({}, Large).Tint(Sunny).Width(176).AlignRight().As(FIELD(row.IncomeText)),
+                   })
+                   .Backed("row")
+                   .Padding(24, 16),
+               Line().As(FIELD(row.Seperator)),
+           })
         .Spacing(12)
         .Add<UIButtonController>()
         .Onto(root);

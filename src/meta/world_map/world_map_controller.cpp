@@ -6,8 +6,10 @@
 #include "data/constants/scene.h"
 #include "data/math_utils.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "meta/workshop/work_shop.h"
 #include "meta/world_map/area_in_map.h"
 #include "meta/world_map/common_in_area.h"
@@ -72,7 +74,14 @@ void WorldMapController::Start() {
     checkCash();
     OnBuyNewMine();
     SetFocus(Save().CurrentMine);
+    LookAt(*AreaInMaps.at(Save().CurrentMine));
     Game().FacebookHelper->FriendIcon->UpdateUI(SCENE::WORLDMAP);
+}
+
+void WorldMapController::LookAt(const AreaInMap& area) {
+    const Vec2 place = area.GetNode().LocalPosition() * viewPort->Scale();
+    viewPort->SetAnchoredPosition(-place);
+    preventScrollOut();
 }
 
 void WorldMapController::checkCash() {
@@ -80,7 +89,8 @@ void WorldMapController::checkCash() {
     TextSandCash->SetText(NumberFormatter::MinifyFormat(Data().SandCash()));
     TextSakuraCash->SetText(NumberFormatter::MinifyFormat(Data().SakuraCash()));
     // Only a surplus shows white here, so a price met to the coin shows red and is paid all the same.
-    SandContinentPrice->SetMoneyColor(MathUtils::CompareDoubleBiggerThanZero(Data().GrassCash() - SandContinentPrice->Cash));
+    SandContinentPrice->SetMoneyColor(
+        MathUtils::CompareDoubleBiggerThanZero(Data().GrassCash() - SandContinentPrice->Cash));
     SakuraContinentPrice->SetMoneyColor(
         MathUtils::CompareDoubleBiggerThanZero(Data().SandCash() - SakuraContinentPrice->Cash));
 }
@@ -198,8 +208,8 @@ void WorldMapController::OnOpenSideBarCollect() {
     SideBarCollect->OnShow();
     SideBarClickout->GetNode().SetActive(true);
     ButtonCollectTweener.Kill();
-    ButtonCollectTweener =
-        Animate(ButtonCollect->GetNode()).LocalMoveX(ButtonCollectOriginalX() - SideBarCollect->TweenDelta(), TweenTime);
+    ButtonCollectTweener = Animate(ButtonCollect->GetNode())
+                               .LocalMoveX(ButtonCollectOriginalX() - SideBarCollect->TweenDelta(), TweenTime);
 }
 
 void WorldMapController::OnOpenSideBarPrestige() {

@@ -90,6 +90,8 @@ public:
     void Zoom(float direction, bool pinching, std::optional<Vec2> focus = {});
     /// Keeps the zoomed picture over the whole screen.
     void preventScrollOut();
+    /// Scrolls the area into the middle, as far as the picture allows.
+    void LookAt(const AreaInMap& area);
 
 protected:
     void Awake() override;

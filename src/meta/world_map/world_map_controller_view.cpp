@@ -24,12 +24,26 @@ constexpr Vec2 MapSize{1080, 2760};
 constexpr float SideBarWidth = 760;
 constexpr float HudHeight = 152;
 constexpr float DockHeight = 224;
+/// Of the areas' pictures, so that five fit on an island with room between them.
+constexpr float AreaScale = 0.86F;
 
 /// Where each mine's area lies, by order.
 constexpr std::array<Vec2, MineCount> AreaPlaces{{
-    {290, 470}, {790, 455}, {540, 640}, {280, 810}, {790, 805},        // Grass
-    {285, 1355}, {795, 1345}, {540, 1490}, {270, 1615}, {810, 1610},   // Sand
-    {285, 1975}, {790, 1965}, {535, 2110}, {275, 2240}, {800, 2235},   // Sakura
+    {280, 445},
+    {800, 440},
+    {540, 640},
+    {270, 850},
+    {810, 845},  // Grass
+    {280, 1345},
+    {800, 1340},
+    {540, 1495},
+    {270, 1640},
+    {810, 1635},  // Sand
+    {280, 1960},
+    {800, 1955},
+    {540, 2105},
+    {270, 2250},
+    {810, 2245},  // Sakura
 }};
 
 /// A point of the map picture, from its middle with y up.
@@ -40,22 +54,20 @@ Vec2 OnMap(Vec2 pixel) {
 View Area(int order) {
     const std::string art = "Images/Map/Area/" + std::to_string(order) + "/";
     const Vec2 place = OnMap(AreaPlaces[order]);
-    View lock = Column({
-                    Icon("Images/Map/Scenery/lock", 96),
-                    Plate({Outlined({}, Small).Named("labelPrice")}),
-                })
-                    .Spacing(0)
-                    .Over(Center, {0, -24})
+    View lock = Box({
+                        Icon("Images/Map/Scenery/lock", 104).Over(Center, {0, 72}),
+                        Plate({Outlined({}, Small).Named("labelPrice")}).Over(Center, {0, -112}),
+                    })
                     .Named("imgLock");
-    View common = Box({
-                          Picture(art + "shape").Tint(colors::Clear).Add<UIButtonController>().Named("button"),
-                          lock,
-                          Outlined("?", Huge).Over(Center, {0, -8}).Named("labelUnknow"),
-                          Outlined({}, Normal).Over(Center, {0, -56}).Named("MineName"),
-                          TextButton("Enter", Tone::Green).Size(272, 112).Over(Center, {0, -180}).Hidden().Named(
-                              "buttonEnter"),
-                      })
-                      .Named("Common");
+    View common =
+        Box({
+                Picture(art + "shape").Tint(colors::Clear).Add<UIButtonController>().Named("button"),
+                lock,
+                Outlined("?", Huge).Over(Center, {0, -8}).Named("labelUnknow"),
+                Outlined({}, Normal).Over(Center, {0, -40}).Named("MineName"),
+                TextButton("Enter", Tone::Green).Size(272, 112).Over(Center, {0, -180}).Hidden().Named("buttonEnter"),
+            })
+            .Named("Common");
     return Box({
                    Box({
                            Picture(art + "outline").Hidden().Named("Focus"),
@@ -69,6 +81,7 @@ View Area(int order) {
                })
         .Named("Area" + std::to_string(order))
         .Place(place.x, place.y)
+        .Scale(AreaScale)
         .Do([order](Node& node) {
             node.Add<AreaInMap>().id = order;
             auto& common = node.Find("Common")->Add<CommonInArea>();
@@ -86,16 +99,16 @@ View Area(int order) {
 View ContinentOffer(ContinentType continent, CoinController*& price, std::string_view name) {
     const std::string title = std::string(DATA_TEXT::CONTINENT::LIST[Index(continent)]) + " Continent";
     return Column({
-               Ribbon(Outlined(title, Large)),
-               Label("Five new mines and their riches", Small),
-               Plate({Coin(CoinType::Cash, Large).As(price, name)}),
-               TextButton("Unlock", Tone::Green, Large).Width(448),
-           })
-        .Backed("panel")
+                      Ribbon(Outlined(title, Large)),
+                      Label("Five new mines and their riches", Small),
+                      Coin(CoinType::Cash, Huge).As(price, name),
+                      TextButton("Unlock", Tone::Green, Large).Width(400),
+                  })
+        .Backed("frame")
         .CatchesTaps()
-        .Padding(48, 40)
-        .Spacing(16)
-        .Width(760);
+        .Padding(40, 32)
+        .Spacing(8)
+        .Width(640);
 }
 
 View Scenery() {
@@ -106,8 +119,8 @@ View Scenery() {
     const auto wave = [&](Vec2 pixel) { return at(Picture("Images/Map/Scenery/wave").Add<Wave>(), pixel); };
     const auto tree = [&](std::string_view land, Vec2 pixel) {
         return at(Picture("Images/Map/Scenery/tree_" + std::string(land)).Do([](Node& node) {
-                      node.Add<Tree>().tree = node.Get<Image>();
-                  }),
+            node.Add<Tree>().tree = node.Get<Image>();
+        }),
                   pixel);
     };
     return Box({
@@ -118,8 +131,14 @@ View Scenery() {
         tree("sand", {110, 1120}),
         tree("sakura", {960, 1790}),
         tree("grass", {80, 2640}),
-        wave({400, 120}), wave({700, 230}), wave({560, 1080}), wave({960, 1010}), wave({380, 1800}),
-        wave({640, 2480}), wave({900, 2620}), wave({200, 2700}),
+        wave({400, 120}),
+        wave({700, 230}),
+        wave({560, 1080}),
+        wave({960, 1010}),
+        wave({380, 1800}),
+        wave({640, 2480}),
+        wave({900, 2620}),
+        wave({200, 2700}),
     });
 }
 
@@ -202,9 +221,7 @@ void WorldMapController::BuildView(Node& root) {
             View("ScrollView")
                 .Stretch()
                 .With({picture})
-                .Do([](Node& node) {
-                    node.Add<ScrollView>(node.Child(0), ScrollView::Axes::Both);
-                })
+                .Do([](Node& node) { node.Add<ScrollView>(node.Child(0), ScrollView::Axes::Both); })
                 .As(FIELD(map.scrollRect)),
             Row({
                     Counter("button_coin", tags::ContinentCashIcon[0], FIELD(map.TextCash)),
