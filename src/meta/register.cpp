@@ -1,6 +1,10 @@
 #include "shell/register.h"
 
 #include "data/constants/data_resources.h"
+#include "meta/chests/open_chest.h"
+#include "meta/workshop/dialog_ws_info.h"
+#include "meta/workshop/work_shop.h"
+#include "meta/workshop/worker_card.h"
 
 namespace vosk {
 
@@ -10,6 +14,12 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
     // World map, prestige and expeditions.
 
     // Laboratory, chests and workshop.
+
+    // Chests and the workshop.
+    templates.Register(OPENCHEST, OpenChest::BuildView);
+    templates.Register(WORKSHOP, WorkShop::BuildView);
+    templates.Register(DIALOG_WS_INFO, DialogWSInfo::BuildView);
+    templates.Register(WORKER_CARD, WorkerCard::BuildView);
 
     // Rewards for coming back.
 }
