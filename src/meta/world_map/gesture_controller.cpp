@@ -11,10 +11,10 @@ GestureController::DraggedDirection GestureController::GetDragDirection(Vec2 dra
     return dragVector.y > 0 ? DraggedDirection::Up : DraggedDirection::Down;
 }
 
-void GestureController::OnEndDrag(const PointerEvent& event) {
-    // The screen counts downwards; a swipe is up when it rises.
-    const Vec2 drag{event.position.x - event.pressPosition.x, event.pressPosition.y - event.position.y};
-    OnEndDragCallback(GetDragDirection(drag));
+void GestureController::OnEndDrag(const PointerEvent& eventData) {
+    const Vec2 drag = eventData.position - eventData.pressPosition;
+    const float length = drag.Length();
+    OnEndDragCallback(GetDragDirection(length > 0 ? drag / length : drag));
 }
 
 }  // namespace vosk

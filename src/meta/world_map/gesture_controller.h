@@ -5,15 +5,15 @@
 
 namespace vosk {
 
-/// A dialog that tells swipes across it by their direction.
+/// A dialog that tells the direction of a swipe that began on it.
 class GestureController : public BaseDialog, public DragHandler {
 public:
     enum class DraggedDirection { Up, Down, Right, Left };
 
-    /// Mostly sideways is left or right; otherwise, ties and no movement included, up or down (down for none).
+    /// The side that wins; a tie is vertical, and no movement is `Down`.
     static DraggedDirection GetDragDirection(Vec2 dragVector);
 
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& eventData) override;
 
 protected:
     virtual void OnEndDragCallback(DraggedDirection /*direction*/) {}
