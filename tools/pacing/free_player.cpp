@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "data/constants/const.h"
@@ -32,7 +32,7 @@ constexpr double Never = std::numeric_limits<double>::infinity();
 double SoftMin(double a, double b, double c) {
     const double most = std::max({a, b, c});
     if (std::min({a, b, c}) <= 0) return 0;
-    const auto fall = [most](double x) {
+    const auto fall = [most](double x) {  // (most / x) to the power of the softness.
         const double cube = most / x * (most / x) * (most / x);
         return cube * cube;
     };
@@ -222,12 +222,12 @@ double FreePlayer::ValueRate(ContinentType continent) const {
     return rate;
 }
 
-std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continent) const {
+std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continent, bool affordable) const {
     std::optional<Choice> best;
     const double cash = const_cast<FreePlayer*>(this)->Cash(continent);
     const double income = ValueRate(continent);
     const auto offer = [&](Choice choice, double gain, double spent) {
-        if (gain <= 0 || choice.cost < 0) return;
+        if (gain <= 0 || choice.cost < 0 || (affordable && choice.cost > cash)) return;
         const double wait = choice.cost <= cash ? 0 : income > 0 ? (choice.cost - cash) / income : Never;
         choice.score = wait + spent / gain;
         if (!best || choice.score < best->score) best = choice;
@@ -276,10 +276,10 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
             const int tier = bought + 1;
             const CorridorModel& shaft = model.GetCorridorModel(tier);
             const ElevatorModel& lift = model.ElevatorModel;
-            const double longerTrip = share(ManagerArea::Elevator) *
-                                      ElevatorModel::TransportRate(bought + 1, lift.SpeedInTiersPerSecond(lift.Level),
-                                                                   lift.Capacity(lift.Level),
-                                                                   lift.LoadingPerSecond(lift.Level));
+            const double longerTrip =
+                share(ManagerArea::Elevator) *
+                ElevatorModel::TransportRate(bought + 1, lift.SpeedInTiersPerSecond(lift.Level),
+                                             lift.Capacity(lift.Level), lift.LoadingPerSecond(lift.Level));
             const double price = shaft.UpgradeCostStat.Value();
             const double manager = HirePrice(ManagerArea::Corridor, mine.Save().CorridorManagerOrder);
             // A new shaft is worth what it earns once its cheap levels are bought, not what it earns bare; and the
@@ -296,10 +296,15 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 }
             }
             if (!BarrierBelow(bought) || mine.barrierEnd <= time_) {
-                const Choice buy{.kind = Choice::Kind::Shaft, .mine = mine.order, .tier = tier, .withManager = true,
+                const Choice buy{.kind = Choice::Kind::Shaft,
+                                 .mine = mine.order,
+                                 .tier = tier,
+                                 .withManager = true,
                                  .cost = price + manager};
-                if (bought == 0 && !tapping) offer(buy, 1, 0);
-                else offer(buy, gain, spent);
+                if (bought == 0 && !tapping)
+                    offer(buy, 1, 0);
+                else
+                    offer(buy, gain, spent);
                 if (tapping) {
                     const double rate = model.CorridorTotalExtractionCalculator.CorridorGainPerSercond(tier, 0);
                     offer({.kind = Choice::Kind::Shaft, .mine = mine.order, .tier = tier, .cost = price},
@@ -331,8 +336,10 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 const double full = lift ? mine.elevator : mine.warehouse;
                 const Choice hire{.kind = Choice::Kind::Manager, .mine = mine.order, .area = area, .cost = cost};
                 // Away from the first session, a mine without its carriers' managers earns nothing at all.
-                if (tapping) offer(hire, lift ? value(shafts, full, warehouse) : value(shafts, elevator, full), cost);
-                else offer(hire, 1, 0);
+                if (tapping)
+                    offer(hire, lift ? value(shafts, full, warehouse) : value(shafts, elevator, full), cost);
+                else
+                    offer(hire, 1, 0);
             }
         }
     }
@@ -372,7 +379,7 @@ std::optional<FreePlayer::Choice> FreePlayer::NextStep(ContinentType continent) 
 }
 
 std::optional<FreePlayer::Choice> FreePlayer::Target(ContinentType continent) const {
-    std::optional<Choice> upgrade = BestUpgrade(continent);
+    std::optional<Choice> upgrade = BestUpgrade(continent, false);
     std::optional<Choice> step = NextStep(continent);
     if (step && (!upgrade || step->score < upgrade->score)) return step;
     return upgrade;
@@ -381,8 +388,17 @@ std::optional<FreePlayer::Choice> FreePlayer::Target(ContinentType continent) co
 bool FreePlayer::BuySomething() {
     for (int continent = 0; continent <= save_.CurrentContinentUnlocked; ++continent) {
         const std::optional<Choice> target = Target(ContinentType{continent});
-        if (target && target->cost <= Cash(ContinentType{continent})) {
+        if (!target) continue;
+        if (target->cost <= Cash(ContinentType{continent})) {
             Buy(*target);
+            return true;
+        }
+        // What pays for itself before the target can be paid for only brings the target nearer.
+        const double rate = CashRate(ContinentType{continent});
+        const double wait = rate > 0 ? (target->cost - Cash(ContinentType{continent})) / rate : Never;
+        const std::optional<Choice> meanwhile = BestUpgrade(ContinentType{continent}, true);
+        if (meanwhile && meanwhile->score < wait) {
+            Buy(*meanwhile);
             return true;
         }
     }
@@ -396,66 +412,72 @@ void FreePlayer::Buy(const Choice& choice) {
     Cash(continent) -= choice.cost;
     Mine* mine = choice.mine < std::ssize(mines_) ? mines_[choice.mine].get() : nullptr;
     switch (choice.kind) {
-    case Choice::Kind::Levels: {
-        MineModel& model = *mine->model;
-        StationModel& station = choice.area == ManagerArea::Elevator ? static_cast<StationModel&>(model.ElevatorModel)
-                                : choice.area == ManagerArea::Ground ? static_cast<StationModel&>(model.GroundModel)
-                                                                     : model.GetCorridorModel(choice.tier);
-        save_.SuperCash += station.SuperCashGainInRange(station.Level, choice.levels);
-        station.Level += choice.levels;
-        if (choice.area == ManagerArea::Elevator) mine->Save().ElevatorLevel = station.Level;
-        else if (choice.area == ManagerArea::Ground) mine->Save().GroundLevel = station.Level;
-        else mine->Save().CorridorLevel[choice.tier - 1] = station.Level;
-        break;
-    }
-    case Choice::Kind::Shaft:
-        mine->Save().CorridorLevel[choice.tier - 1] = 1;
-        // The first delivery shows the elevator, and its first trip the warehouse.
-        mine->Save().ElevatorLevel = std::max(mine->Save().ElevatorLevel, 1);
-        mine->Save().GroundLevel = std::max(mine->Save().GroundLevel, 1);
-        if (choice.withManager) Hire(*mine, ManagerArea::Corridor, choice.tier);
-        mine->barrierEnd = Never;
-        break;
-    case Choice::Kind::Manager:
-        Hire(*mine, choice.area, choice.tier);
-        break;
-    case Choice::Kind::Barrier:
-        mine->barrierEnd = time_ + MILE_STONE_DELAY_TIME[mine->Shafts()] * Hour;
-        break;
-    case Choice::Kind::Prestige: {
-        const int count = mine->Save().PrestigeCount + 1;
-        save_.SuperCash +=
-            sandbox_.data.MineFactorsEntityParams.At(mine->Save().MineIndex).At(count).SuperCashGained;
-        mine = &AddMine(choice.mine, count);
-        current_ = choice.mine;
-        Reach(findings_, MarkId::FirstPrestige, time_, true);
-        break;
-    }
-    case Choice::Kind::Continent:
-        save_.CurrentContinentUnlocked = Index(continent) + 1;
-        [[fallthrough]];
-    case Choice::Kind::NewMine:
-        save_.CurrentMineUnlocked = choice.mine;
-        mine = &AddMine(choice.mine, 0);
-        current_ = choice.mine;
-        break;
+        case Choice::Kind::Levels: {
+            MineModel& model = *mine->model;
+            StationModel& station = choice.area == ManagerArea::Elevator
+                                        ? static_cast<StationModel&>(model.ElevatorModel)
+                                    : choice.area == ManagerArea::Ground ? static_cast<StationModel&>(model.GroundModel)
+                                                                         : model.GetCorridorModel(choice.tier);
+            save_.SuperCash += station.SuperCashGainInRange(station.Level, choice.levels);
+            station.Level += choice.levels;
+            if (choice.area == ManagerArea::Elevator)
+                mine->Save().ElevatorLevel = station.Level;
+            else if (choice.area == ManagerArea::Ground)
+                mine->Save().GroundLevel = station.Level;
+            else
+                mine->Save().CorridorLevel[choice.tier - 1] = station.Level;
+            break;
+        }
+        case Choice::Kind::Shaft:
+            mine->Save().CorridorLevel[choice.tier - 1] = 1;
+            // The first delivery shows the elevator, and its first trip the warehouse.
+            mine->Save().ElevatorLevel = std::max(mine->Save().ElevatorLevel, 1);
+            mine->Save().GroundLevel = std::max(mine->Save().GroundLevel, 1);
+            if (choice.withManager) Hire(*mine, ManagerArea::Corridor, choice.tier);
+            mine->barrierEnd = Never;
+            break;
+        case Choice::Kind::Manager: Hire(*mine, choice.area, choice.tier); break;
+        case Choice::Kind::Barrier: mine->barrierEnd = time_ + MILE_STONE_DELAY_TIME[mine->Shafts()] * Hour; break;
+        case Choice::Kind::Prestige: {
+            const int count = mine->Save().PrestigeCount + 1;
+            save_.SuperCash +=
+                sandbox_.data.MineFactorsEntityParams.At(mine->Save().MineIndex).At(count).SuperCashGained;
+            mine = &AddMine(choice.mine, count);
+            current_ = choice.mine;
+            Reach(findings_, MarkId::FirstPrestige, time_, true);
+            break;
+        }
+        case Choice::Kind::Continent: save_.CurrentContinentUnlocked = Index(continent) + 1; [[fallthrough]];
+        case Choice::Kind::NewMine:
+            save_.CurrentMineUnlocked = choice.mine;
+            mine = &AddMine(choice.mine, 0);
+            current_ = choice.mine;
+            break;
     }
     save_.CurrentMine = current_;
     Refresh(*mine);
 
-    const double wait = time_ - lastPurchase_;
-    if (lastPurchase_ < 30 * Minute)
-        findings_.longestWaitFirstHalfHour =
-            std::max(findings_.longestWaitFirstHalfHour, std::min(time_, 30 * Minute) - lastPurchase_);
-    if (!findings_.marks[static_cast<int>(MarkId::Sakura)])
-        findings_.longestWaitUpToSakura = std::max(findings_.longestWaitUpToSakura, wait);
-    lastPurchase_ = time_;
     ++findings_.purchases;
     if (std::getenv("PACING_TRACE"))
         fmt::print(stderr, "{:>10} {} mine {} kind {} tier {} area {} levels {} cost {:.3g} score {:.3g}\n",
                    FormatDuration(time_), findings_.purchases, choice.mine, static_cast<int>(choice.kind), choice.tier,
                    Index(choice.area), choice.levels, choice.cost, choice.score);
     Note();
+}
+
+void FreePlayer::NoteWhatCanBeBought() {
+    bool any = false;
+    for (int continent = 0; continent <= save_.CurrentContinentUnlocked && !any; ++continent) {
+        const std::optional<Choice> step = NextStep(ContinentType{continent});
+        any = BestUpgrade(ContinentType{continent}, true) || (step && step->cost <= Cash(ContinentType{continent}));
+    }
+    if (!any) return;
+    if (lastBuyable_ < 30 * Minute)
+        findings_.longestWaitFirstHalfHour =
+            std::max(findings_.longestWaitFirstHalfHour, std::min(time_, 30 * Minute) - lastBuyable_);
+    if (!findings_.marks[static_cast<int>(MarkId::Sakura)])
+        findings_.longestWaitUpToSakura = std::max(findings_.longestWaitUpToSakura, time_ - lastBuyable_);
+    lastBuyable_ = time_;
 }
 
 void FreePlayer::Note() {
@@ -467,7 +489,7 @@ void FreePlayer::Note() {
     Reach(findings_, MarkId::Sand, time_, save_.CurrentContinentUnlocked >= 1);
     Reach(findings_, MarkId::Sakura, time_, save_.CurrentContinentUnlocked >= 2);
     Reach(findings_, MarkId::ThirtyShafts, time_,
-         std::ranges::any_of(mines_, [](const auto& mine) { return mine->Shafts() == CORRIDOR_MAX_TIER; }));
+          std::ranges::any_of(mines_, [](const auto& mine) { return mine->Shafts() == CORRIDOR_MAX_TIER; }));
 
     // The fifth shaft's price in super cash, as its buy button shows it while the mine earns idle cash.
     if (first.Shafts() == 4 && !findings_.fifthShaftSuperCash && first.Save().IdleCash > 0) {
@@ -528,6 +550,7 @@ Findings FreePlayer::Play(double limit) {
             GoAway();
             continue;
         }
+        NoteWhatCanBeBought();
         if (BuySomething()) continue;
 
         double wait = visitEnd_ - time_;

@@ -23,7 +23,8 @@ struct Sample {
 /// What a run found besides the marks.
 struct Findings {
     std::array<std::optional<double>, static_cast<int>(MarkId::Count)> marks;
-    double longestWaitFirstHalfHour = 0;  ///< Seconds between two purchases.
+    /// The longest times with nothing that the cash would buy, in seconds.
+    double longestWaitFirstHalfHour = 0;
     double longestWaitUpToSakura = 0;
     /// Of the time after the first mine is managed, how long each station was the slowest: shafts, elevator, warehouse.
     std::array<double, 3> bottleneckShare{};
@@ -62,7 +63,8 @@ private:
     double& Cash(ContinentType continent);
 
     // Choices.
-    std::optional<Choice> BestUpgrade(ContinentType continent) const;
+    /// Of those that pay for themselves soonest, counting the wait for the cash; or of those paid for at once.
+    std::optional<Choice> BestUpgrade(ContinentType continent, bool affordable) const;
     std::optional<Choice> NextStep(ContinentType continent) const;
     std::optional<Choice> Target(ContinentType continent) const;
     bool BuySomething();
@@ -87,6 +89,7 @@ private:
     const Ladder& LadderOf(const StationModel& station, int key) const;
     double MineValue(const Mine& mine, double shafts, double elevator, double warehouse) const;
     void Note();
+    void NoteWhatCanBeBought();
 
     tables::Sandbox sandbox_;
     SavegameData& save_;
@@ -95,9 +98,10 @@ private:
     double time_ = 0;
     double visitEnd_ = 0;
     int visit_ = 0;
-    double lastPurchase_ = 0;
+    double lastBuyable_ = 0;  ///< The last time that something could be bought.
     double pendingIdle_ = 0;
-    mutable std::array<Ladder, MISC_PARAMS::CORRIDOR_MAX_TIER + 2> ladders_;  ///< Earned by the played mine while away, paid on return.
+    mutable std::array<Ladder, MISC_PARAMS::CORRIDOR_MAX_TIER + 2>
+        ladders_;  ///< Earned by the played mine while away, paid on return.
     Findings findings_;
 };
 

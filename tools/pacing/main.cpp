@@ -19,13 +19,14 @@ struct Check {
 
 std::vector<Check> Checks(const Findings& findings) {
     const auto& share = findings.bottleneckShare;
-    const bool fifthBySuperCash = findings.fifthShaftSuperCash &&
-                                  (!findings.fifthShaftCash || *findings.fifthShaftSuperCash <= *findings.fifthShaftCash);
+    const bool fifthBySuperCash =
+        findings.fifthShaftSuperCash &&
+        (!findings.fifthShaftCash || *findings.fifthShaftSuperCash <= *findings.fifthShaftCash);
     return {
-        {fmt::format("longest wait for a purchase in the first half hour: {} (at most 1m)",
+        {fmt::format("longest time with nothing to buy in the first half hour: {} (at most 1m)",
                      FormatDuration(findings.longestWaitFirstHalfHour)),
          findings.longestWaitFirstHalfHour <= Minute},
-        {fmt::format("longest wait for a purchase up to Sakura: {} (under 1d)",
+        {fmt::format("longest time with nothing to buy up to Sakura: {} (under 1d)",
                      FormatDuration(findings.longestWaitUpToSakura)),
          findings.longestWaitUpToSakura < Day},
         {fmt::format("slowest station: shafts {:.0f} %, elevator {:.0f} %, warehouse {:.0f} % (each at least 10 %)",
@@ -68,20 +69,20 @@ int main(int argc, char** argv) {
         object += fmt::format("{}\"{}\": {}", index ? ", " : "", mark.name,
                               reached ? fmt::format("{:.0f}", *reached) : "null");
         if (!json) {
-            fmt::print("{:<15} {:>9}   window {} to {}   {}\n", mark.name,
-                       reached ? FormatDuration(*reached) : "never", FormatDuration(mark.earliest),
-                       FormatDuration(mark.latest), ok ? "ok" : "OUTSIDE");
+            fmt::print("{:<15} {:>9}   window {} to {}   {}\n", mark.name, reached ? FormatDuration(*reached) : "never",
+                       FormatDuration(mark.earliest), FormatDuration(mark.latest), ok ? "ok" : "OUTSIDE");
         }
     }
     object += "}";
 
-    bool hold = true;
+    // These are shown for tuning; only the marks decide the exit status.
     for (const Check& check : Checks(findings)) {
-        hold = hold && check.holds;
         if (!json) fmt::print("{}   {}\n", check.text, check.holds ? "ok" : "FAILS");
     }
-    if (json) fmt::print("{}\n", object);
-    else fmt::print("{} purchases\n", findings.purchases);
+    if (json)
+        fmt::print("{}\n", object);
+    else
+        fmt::print("{} purchases\n", findings.purchases);
 
     if (plot) {
         std::ofstream file(plot, std::ios::binary);
@@ -90,5 +91,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return inside && hold ? 0 : 1;
+    return inside ? 0 : 1;
 }

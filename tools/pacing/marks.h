@@ -33,7 +33,9 @@ inline constexpr std::array<Mark, static_cast<int>(MarkId::Count)> Marks{{
     {"thirty_shafts", "a mine with thirty shafts", 3 * Month, 8 * Month},
 }};
 
-inline const Mark& MarkOf(MarkId id) { return Marks[static_cast<int>(id)]; }
+inline const Mark& MarkOf(MarkId id) {
+    return Marks[static_cast<int>(id)];
+}
 
 /// "3d 4h", "12m 5s": the two largest units.
 std::string FormatDuration(double seconds);

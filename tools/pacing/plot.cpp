@@ -10,9 +10,9 @@ namespace {
 
 constexpr double Width = 960;
 constexpr double Height = 600;
-constexpr double Left = 80;
+constexpr double Left = 90;
 constexpr double Right = 30;
-constexpr double Top = 30;
+constexpr double Top = 20;
 constexpr double Bottom = 60;
 constexpr double FirstTime = Minute;
 constexpr double LastTime = 9 * Month;
@@ -21,11 +21,12 @@ constexpr std::array ContinentColours{"#4e9a3a", "#c98a2b", "#d4508f"};
 constexpr std::array ContinentNames{"Grass", "Sand", "Sakura"};
 
 struct Axes {
-    double lowest = 1;   ///< Income, as a power of ten.
+    double lowest = 1;  ///< Income, as a power of ten.
     double highest = 2;
 
     double X(double time) const {
-        const double share = std::log(std::clamp(time, FirstTime, LastTime) / FirstTime) / std::log(LastTime / FirstTime);
+        const double share =
+            std::log(std::clamp(time, FirstTime, LastTime) / FirstTime) / std::log(LastTime / FirstTime);
         return Left + share * (Width - Left - Right);
     }
     double Y(double income) const {
@@ -49,25 +50,23 @@ std::string PlotRun(const Findings& findings) {
         "font-family=\"sans-serif\" font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
         Width, Height);
 
-    // The windows of the marks, as bands, and when they were reached, as lines.
+    // The windows of the marks, as bars over the chart, and when they were reached, as lines down to the time axis.
     for (std::size_t index = 0; index < Marks.size(); ++index) {
         const Mark& mark = Marks[index];
         const double from = axes.X(mark.earliest);
         const double to = axes.X(mark.latest);
-        const double row = Top + 14 * static_cast<double>(index);
-        svg += fmt::format("<rect x=\"{:.1f}\" y=\"{}\" width=\"{:.1f}\" height=\"{}\" fill=\"#3a6ea5\" "
-                           "fill-opacity=\"0.08\"/>\n",
-                           from, Top, to - from, Height - Top - Bottom);
-        svg += fmt::format("<line x1=\"{:.1f}\" x2=\"{:.1f}\" y1=\"{:.1f}\" y2=\"{:.1f}\" stroke=\"#3a6ea5\" "
-                           "stroke-width=\"3\" stroke-opacity=\"0.5\"/>\n",
-                           from, to, row + 4, row + 4);
+        const double row = Top + 16 * static_cast<double>(index);
+        svg += fmt::format("<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"8\" fill=\"#b9cde3\"/>\n", from,
+                           row, to - from);
+        svg += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" text-anchor=\"end\" fill=\"#3a6ea5\">{}</text>\n", from - 4,
+                           row + 8, mark.name);
         if (const auto& reached = findings.marks[index]) {
             const double x = axes.X(*reached);
-            svg += fmt::format("<line x1=\"{0:.1f}\" x2=\"{0:.1f}\" y1=\"{1}\" y2=\"{2}\" stroke=\"#222\" "
-                               "stroke-dasharray=\"3 3\"/>\n",
-                               x, row + 8, Height - Bottom);
-            svg += fmt::format("<text x=\"{:.1f}\" y=\"{:.1f}\" fill=\"#222\">{}</text>\n", x + 3, row + 8,
-                               mark.name);
+            svg += fmt::format(
+                "<line x1=\"{0:.1f}\" x2=\"{0:.1f}\" y1=\"{1:.1f}\" y2=\"{2}\" stroke=\"#555\" "
+                "stroke-dasharray=\"3 3\"/>\n",
+                x, row, Height - Bottom);
+            svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"3.5\" fill=\"#222\"/>\n", x, row + 4);
         }
     }
 
@@ -77,14 +76,14 @@ std::string PlotRun(const Findings& findings) {
                        floor);
     svg += fmt::format("<line x1=\"{0}\" x2=\"{0}\" y1=\"{1}\" y2=\"{2}\" stroke=\"#222\"/>\n", Left, Top, floor);
     const std::array<std::pair<double, const char*>, 9> ticks{{{Minute, "1m"},
-                                                                {10 * Minute, "10m"},
-                                                                {Hour, "1h"},
-                                                                {6 * Hour, "6h"},
-                                                                {Day, "1d"},
-                                                                {Week, "1w"},
-                                                                {Month, "1mo"},
-                                                                {3 * Month, "3mo"},
-                                                                {9 * Month, "9mo"}}};
+                                                               {10 * Minute, "10m"},
+                                                               {Hour, "1h"},
+                                                               {6 * Hour, "6h"},
+                                                               {Day, "1d"},
+                                                               {Week, "1w"},
+                                                               {Month, "1mo"},
+                                                               {3 * Month, "3mo"},
+                                                               {9 * Month, "9mo"}}};
     for (const auto& [time, label] : ticks) {
         svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n", axes.X(time), floor + 18,
                            label);
@@ -98,9 +97,10 @@ std::string PlotRun(const Findings& findings) {
     }
     svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">time since the first start</text>\n",
                        (Left + Width - Right) / 2, Height - 18);
-    svg += fmt::format("<text transform=\"translate(18 {}) rotate(-90)\" text-anchor=\"middle\">cash per second, "
-                       "averaged over a day</text>\n",
-                       (Top + floor) / 2);
+    svg += fmt::format(
+        "<text transform=\"translate(18 {}) rotate(-90)\" text-anchor=\"middle\">cash per second, "
+        "averaged over a day</text>\n",
+        (Top + floor) / 2);
 
     // Each continent's income.
     for (int continent = 0; continent < ContinentCount; ++continent) {
