@@ -16,7 +16,7 @@ namespace {
 
 using namespace MISC_PARAMS;
 
-constexpr double FirstSession = 45 * Minute;
+constexpr double FirstVisit = 45 * Minute;
 constexpr double VisitLength = 5 * Minute;
 constexpr std::array VisitHours{0.0, 4.0, 9.0, 13.0};
 constexpr double ActiveShareOfDay = VisitHours.size() * VisitLength / Day;
@@ -155,16 +155,16 @@ void FreePlayer::Refresh(Mine& mine) const {
     model.UpdateIdleCash();
 }
 
-/// The player taps the stations of the mine on the screen that have no manager yet: all through the first session,
+/// The player taps the stations of the mine on the screen that have no manager yet: all through the first visit,
 /// and in a new mine until it runs by itself.
 bool FreePlayer::Tapping(const Mine& mine) const {
-    return mine.order == current_ && (time_ < FirstSession || !mine.AllManaged());
+    return mine.order == current_ && (time_ < FirstVisit || !mine.AllManaged());
 }
 
 /// How much of a mine's slowest rate reaches the player, averaged over the day.
 double FreePlayer::Weight(const Mine& mine) const {
     if (mine.order != current_) return Doubled * IDLE_CASH_GAIN_FACTOR;
-    if (time_ < FirstSession) return Doubled;
+    if (time_ < FirstVisit) return Doubled;
     return ActiveShareOfDay * Doubled + (1 - ActiveShareOfDay) * IDLE_CASH_GAIN_FACTOR;
 }
 
@@ -335,7 +335,7 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 const double cost = HirePrice(area, mine.Save().ManagerOrder(area));
                 const double full = lift ? mine.elevator : mine.warehouse;
                 const Choice hire{.kind = Choice::Kind::Manager, .mine = mine.order, .area = area, .cost = cost};
-                // Away from the first session, a mine without its carriers' managers earns nothing at all.
+                // Away from the first visit, a mine without its carriers' managers earns nothing at all.
                 if (tapping)
                     offer(hire, lift ? value(shafts, full, warehouse) : value(shafts, elevator, full), cost);
                 else
@@ -540,7 +540,7 @@ void FreePlayer::GoAway() {
 }
 
 Findings FreePlayer::Play(double limit) {
-    visitEnd_ = FirstSession;
+    visitEnd_ = FirstVisit;
     Note();
     const auto reached = [this] {
         return std::ranges::all_of(findings_.marks, [](const auto& mark) { return mark.has_value(); });
@@ -562,7 +562,7 @@ Findings FreePlayer::Play(double limit) {
         for (const auto& mine : mines_) {
             if (mine->barrierEnd > time_) wait = std::min(wait, mine->barrierEnd - time_);
         }
-        if (time_ < FirstSession) wait = std::min(wait, 1.0);
+        if (time_ < FirstVisit) wait = std::min(wait, 1.0);
         Advance(std::max(wait, 1e-3));
     }
     if (std::getenv("PACING_TRACE")) {
