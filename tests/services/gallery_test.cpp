@@ -5,6 +5,8 @@
 
 #include "services/ads/dialog_free_super_cash.h"
 #include "services/ads/dialog_x2_ad_boost.h"
+#include "services/shop/dialog_iap_content.h"
+#include "services/shop/iap_package_controller.h"
 #include "shell/game.h"
 #include "support/game_test.h"
 
@@ -53,6 +55,22 @@ TEST_P(Gallery, AdDialogsAndTheVideo) {
     Look("free_super_cash");
     Save().FreeCashWatchAdEndTime = Now() + 3 * TicksPerHour;
     Look("free_super_cash_waiting");
+    Close();
+}
+
+TEST_P(Gallery, OffersAndThePurchaseSheet) {
+    Game().IAPPackageController->StartSaleOffer("package.epicchest", 0);
+    Game().IAPPackageController->GenerateSundayPack();
+    for (const char* offer : {"x2.cashincome", "pack.premium_super_cash_pack", "package.starter1", "package.epicchest",
+                              "package.happysunday", "pack.super_power_pack"}) {
+        Dialogs().DialogIAPContent().OnShow(offer);
+        Look(std::string("offer_") + offer);
+        Close();
+    }
+    Dialogs().DialogIAPContent().OnShow("package.sakura1");
+    Play("wait 1\n tap buttonPurchase");
+    Look("purchase_sheet");
+    Play("tap PurchaseSheet/ButtonCancel");
     Close();
 }
 
