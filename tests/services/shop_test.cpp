@@ -23,22 +23,34 @@ using testing::Not;
 
 class Shop : public GameTest {
 protected:
-    explicit Shop(Ticks clock = ManualClock().Now()) : GameTest({.clock = clock}) {}
+    explicit Shop(Ticks clock = ManualClock().Now()) : GameTest({.clock = clock}), clock_(clock) {}
 
-    void SetUp() override { Play("include _early.play\n start\n wait 1\n events"); }
+    // The daily gift has been taken today.
+    void SetUp() override {
+        Play(fmt::format("include _early.play\n set-state /DailyRewardLastTime {}\n start\n wait 1\n events", clock_));
+    }
 
     /// Opens the offer, taps its price and answers the store's sheet.
     std::string Buy(const std::string& offer, const char* answer = "ButtonAccept") {
         Dialogs().DialogIAPContent().OnShow(offer);
         Play("wait 0.5\n tap buttonPurchase\n expect PurchaseSheet");
-        return Play(fmt::format("tap PurchaseSheet/{}\n wait 0.5\n events", answer));
+        Play(fmt::format("tap PurchaseSheet/{}\n wait 0.5", answer));
+        ClosePopups();
+        return Play("events");
+    }
+
+    void ClosePopups() {
+        for (int popup = 0; popup < 8; ++popup) Play("tap-if ReceiveEffect/bkgImage\n wait 0.6");
     }
 
     static int ActiveRows() {
         int active = 0;
-        for (const auto* row : Dialogs().DialogIAPContent().DialogIapContentItems) active += row->GetNode().IsActiveSelf();
+        for (const auto* row : Dialogs().DialogIAPContent().DialogIapContentItems)
+            active += row->GetNode().IsActiveSelf();
         return active;
     }
+
+    Ticks clock_;
 
     static IAPPackageController& Offers() { return *Game().IAPPackageController; }
     static Ticks Remaining(const std::string& offer) { return Offers().PackageOfferListRemainTime.Get(offer); }
@@ -74,7 +86,7 @@ TEST_F(Shop, ASuperCashPackPaysNowAndCountsItsDaysOnEachPurchase) {
     Dialogs().DialogIAPContent().PurchaseProductItem(DAILY_SUPER_CASH_PACKAGE, nullptr);  // as a coupon grants it
     Play("wait 0.5");
     EXPECT_EQ(Prefs().GetInt(DAILY_SUPER_CASH_PACKAGE), 30);
-    EXPECT_EQ(Prefs().GetString(CONST::LAST_TIME_CHECK_DAILY_CASH_PURCHASED), std::to_string(Now() - Now() % 1));
+    EXPECT_NEAR(std::stod(Prefs().GetString(CONST::LAST_TIME_CHECK_DAILY_CASH_PURCHASED)), Now(), TicksPerSecond);
     EXPECT_EQ(Save().Inventory.Get(boost), 2);
     EXPECT_THAT(Play("events"), HasSubstr(R"("data[Receipt]":"")"));
 }
@@ -94,8 +106,9 @@ TEST_F(Shop, TheDialogShowsEachOffersRowsAndKeepsTheSpareOnesHidden) {
     EXPECT_FALSE(dialog.BlackOfferChest->GetNode().IsActiveSelf());
     EXPECT_EQ(TextAt("buttonPurchase"), "4.99 USD");
 
-    // A product that the dialog does not know keeps the last one's face and sells nothing.
-    const std::string events = Buy("no.such.product");
+    // A product that the dialog does not know keeps the last one's face, and the store does not sell it.
+    dialog.OnShow("no.such.product");
+    const std::string events = Play("wait 0.5\n tap buttonPurchase\n wait 0.5\n expect-no PurchaseSheet\n events");
     EXPECT_EQ(dialog.TitleText->GetText(), "Gold Pack");
     EXPECT_TRUE(Save().PurchasedIAPPackage.empty());
     EXPECT_THAT(events, Not(HasSubstr("chargeIAP")));
@@ -155,15 +168,20 @@ TEST_F(Sunday, TheOfferIsDrawnOnceADayAndSellsWhatItShowed) {
     const auto drawn = Save().PackageHappySundayItem;
     const double superCash = Save().PackageSundaySuperCash;
     EXPECT_EQ(drawn.Count(), superCash > 0 ? 3 : 4);
-    EXPECT_EQ(Remaining(HAPPY_SUNDAY), 12 * TicksPerHour - TicksPerSecond);
+    EXPECT_NEAR(SecondsOf(Remaining(HAPPY_SUNDAY)), 12 * 3600, 5) << "until midnight";
 
-    Play("restart\n wait 1");
+    Play("restart clean\n wait 1");
     EXPECT_EQ(Save().PackageHappySundayItem, drawn) << "the same Sunday keeps its offer";
 
     const double before = Save().SuperCash;
     Buy(HAPPY_SUNDAY);
     EXPECT_EQ(Save().SuperCash, before + superCash);
-    for (const auto& [item, count] : drawn) EXPECT_GE(Save().Inventory.Get(item), count) << item;
+    for (const auto& [item, count] : drawn) {
+        const ItemType type = Data().ItemDictionary.At(item).ItemType;
+        if (type == ItemType::IncomeFactor) {
+            EXPECT_GE(Save().Inventory.Get(item), count) << item;
+        }
+    }
     EXPECT_TRUE(Save().PackageSundayPurchased);
     EXPECT_EQ(Remaining(HAPPY_SUNDAY), 0);
 

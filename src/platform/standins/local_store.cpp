@@ -89,13 +89,14 @@ void LocalStore::Purchase(const engine::Object& owner, const std::string& produc
                        })
                     .Backed("plate")
                     .Padding(48, 32);
-    StandInSheet::Open({"PurchaseSheet", "an app store", "No money moves."},
-                       Column({
-                                  Outlined("Confirm Your Purchase", Large),
-                                  card,
-                                  SheetAnswers("Buy", complete, [fail]() mutable { fail(FailureReason::UserCancelled); }),
-                              })
-                           .Spacing(32));
+    StandInSheet::Open(
+        {"PurchaseSheet", "an app store", "No money moves."},
+        Column({
+                   Outlined("Confirm Your Purchase", Large),
+                   card,
+                   SheetAnswers("Buy", complete, [fail]() mutable { fail(FailureReason::UserCancelled); }),
+               })
+            .Spacing(32));
 }
 
 StoreProduct LocalStore::Receipt(const std::string& productID) {

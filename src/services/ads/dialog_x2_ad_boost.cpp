@@ -6,9 +6,9 @@
 #include "meta/laboratory/skill_controller.h"
 #include "mine/boosts/boost_controller.h"
 #include "services/analytics/analytic_controller.h"
+#include "services/duration_text.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
-#include "services/duration_text.h"
 
 namespace vosk {
 void Dialogx2AdBoost::Start() {

@@ -155,8 +155,8 @@ void DialogIAPContent::CreateIAPItemFromData(const std::string& packageID) {
 void DialogIAPContent::CreateIAPContentItems(int count) {
     for (int index = 0; index < count; ++index) {
         if (index == static_cast<int>(DialogIapContentItems.size())) {
-            DialogIapContentItems.push_back(
-                &InstantiateTemplate<DialogIAPContentItem>(DATA_RESOURCES::PREFAB::DIALOG_IAP_CONTENT_ITEM, ContentGroup));
+            DialogIapContentItems.push_back(&InstantiateTemplate<DialogIAPContentItem>(
+                DATA_RESOURCES::PREFAB::DIALOG_IAP_CONTENT_ITEM, ContentGroup));
         }
         DialogIapContentItems[index]->GetNode().SetActive(true);
     }
@@ -210,7 +210,8 @@ void DialogIAPContent::onPurchaseFail(const StoreProduct& product, Store::Failur
 
 void DialogIAPContent::PurchaseProductItem(const std::string& packageID, const StoreProduct* product) {
     if (packageID == X2_CASH_INCOME) return Dialogs().DialogSuperShop().OnPurchasex2IncomeSuccess(product);
-    if (packageID == DAILY_SUPER_CASH_PACKAGE) return Dialogs().DialogSuperShop().OnPurchaseDailySuperCashSuccess(product);
+    if (packageID == DAILY_SUPER_CASH_PACKAGE)
+        return Dialogs().DialogSuperShop().OnPurchaseDailySuperCashSuccess(product);
     if (packageID == PREMIUM_SUPER_CASH_PACKAGE) {
         return Dialogs().DialogSuperShop().OnPurchasePremiumSuperCashSuccess(product);
     }

@@ -31,7 +31,7 @@ public:
     IAPButton* buttonPurchase = nullptr;
     UIButtonController* ButtonClose = nullptr;
     Text* TitleText = nullptr;
-    Text* TitleOfferText = nullptr;  ///< On a ribbon, its parent.
+    Text* TitleOfferText = nullptr;    ///< On a ribbon, its parent.
     Text* OfferExpiresTime = nullptr;  ///< Its parent is the row of the sale's end.
     Text* SalePercentText = nullptr;
     Node* ContentGroup = nullptr;

@@ -3,8 +3,8 @@
 #include "data/data_utils.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "shell/game.h"
 #include "services/duration_text.h"
+#include "shell/game.h"
 
 namespace vosk {
 void DialogIAPContentItem::Init(const ItemsEntity::Param& param) {
@@ -26,13 +26,14 @@ void DialogIAPContentItem::Init(const ItemsEntity::Param& param) {
             break;
         case ItemType::InstantCash:
             ItemIconText->SetText(CoinStringByInstantTime(param.InstantCashTime));
-            TextDescription->SetText(Format(DATA_TEXT::DIALOG_IAP_INSTANT_CASH_ITEM,
-                                            DurationText(param.InstantCashTime)));
+            TextDescription->SetText(
+                Format(DATA_TEXT::DIALOG_IAP_INSTANT_CASH_ITEM, DurationText(param.InstantCashTime)));
             break;
         case ItemType::AddSkillPoint: {
             const auto continent = static_cast<std::size_t>(param.SkillPathID);
             ItemIconText->SetText(TEXT_SPRITE::SKILL_POINT.at(continent));
-            TextDescription->SetText(Format(DATA_TEXT::DIALOG_IAP_SKILL_POINT_ITEM, DATA_TEXT::CONTINENT::LIST.at(continent)));
+            TextDescription->SetText(
+                Format(DATA_TEXT::DIALOG_IAP_SKILL_POINT_ITEM, DATA_TEXT::CONTINENT::LIST.at(continent)));
             break;
         }
         case ItemType::AddChest: {
@@ -54,8 +55,7 @@ void DialogIAPContentItem::SetPicture(const Sprite* picture, std::string descrip
     if (amount) TextAmount->SetText(std::move(*amount));
 }
 
-void DialogIAPContentItem::SetIconText(std::string icons, std::string description,
-                                       std::optional<std::string> amount) {
+void DialogIAPContentItem::SetIconText(std::string icons, std::string description, std::optional<std::string> amount) {
     ShowIconText(true);
     ItemIconText->SetText(std::move(icons));
     TextDescription->SetText(std::move(description));

@@ -1,7 +1,7 @@
 #include "data/constants/data_resources.h"
-#include "shell/dialogs/background_dialog.h"
 #include "services/shop/dialog_iap_content.h"
 #include "services/shop/iap_button.h"
+#include "shell/dialogs/background_dialog.h"
 #include "shell/ui/frame.h"
 
 namespace vosk {
@@ -16,22 +16,23 @@ constexpr Color Aura = Color::Rgb(0xFFE071, 0.5F);
 void DialogIAPContent::BuildView(Node& root) {
     auto& dialog = root.Add<DialogIAPContent>();
 
-    View showcase = Box({
-                            Icon("rays", 620).Tint(Aura).Over(Center).As(FIELD(dialog.AuraImage)),
-                            Box().Over(Center).As(FIELD(dialog.StarGroup)),
-                            Picture({}).Size(600, 400).Over(Center).Set<Image>([](Image& image) {
-                                image.SetPreserveAspect(true);
-                            }).As(FIELD(dialog.ContentImage)),
-                            Icon({}, 200).Over(Center, {0, 4}).As(FIELD(dialog.BlackOfferChest)),
-                            Badge(Outlined({}, Normal).Tint(Sunny).As(FIELD(dialog.HotText)))
-                                .Height(112)
-                                .At(TopRight, {-8, -8}),
-                            Badge(Outlined({}, Small).As(FIELD(dialog.SalePercentText))).At(TopLeft, {8, -8}),
-                            Ribbon(Outlined({}, Normal).Tint(Sunny).As(FIELD(dialog.TitleOfferText)))
-                                .Width(560)
-                                .At(Bottom, {0, -24}),
-                        })
-                        .Height(400);
+    View showcase =
+        Box({
+                Icon("rays", 620).Tint(Aura).Over(Center).As(FIELD(dialog.AuraImage)),
+                Box().Over(Center).As(FIELD(dialog.StarGroup)),
+                Picture({})
+                    .Size(600, 400)
+                    .Over(Center)
+                    .Set<Image>([](Image& image) { image.SetPreserveAspect(true); })
+                    .As(FIELD(dialog.ContentImage)),
+                Icon({}, 200).Over(Center, {0, 4}).As(FIELD(dialog.BlackOfferChest)),
+                Badge(Outlined({}, Normal).Tint(Sunny).As(FIELD(dialog.HotText))).Height(112).At(TopRight, {-8, -8}),
+                Badge(Outlined({}, Small).As(FIELD(dialog.SalePercentText))).At(TopLeft, {8, -8}),
+                Ribbon(Outlined({}, Normal).Tint(Sunny).As(FIELD(dialog.TitleOfferText)))
+                    .Width(560)
+                    .At(Bottom, {0, -24}),
+            })
+            .Height(400);
     View expiry = Row({Plate({Outlined(DATA_RESOURCES::TEXT_SPRITE::CLOCK, Small),
                               Outlined({}, Small).As(FIELD(dialog.OfferExpiresTime))})});
     View purchase = Row({

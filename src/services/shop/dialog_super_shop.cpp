@@ -114,7 +114,8 @@ void DialogSuperShop::BuildOffers() {
         if (made == SuperCashProducts.size()) break;
         if (product.id.find(SuperCashProductMark) == std::string::npos) continue;
         if (product.type != Store::ProductType::Consumable) continue;
-        auto& row = InstantiateTemplate<DialogSuperShopItem>(DATA_RESOURCES::PREFAB::DIALOG_SUPER_SHOP_ITEM, IAPContent);
+        auto& row =
+            InstantiateTemplate<DialogSuperShopItem>(DATA_RESOURCES::PREFAB::DIALOG_SUPER_SHOP_ITEM, IAPContent);
         row.setProduct(product.id, SuperCashProducts[made].value, SuperCashProducts[made].superCash);
         row.CashIcon->SetSprite(LoadSprite(DATA_RESOURCES::IMAGE::CASH_ICON_LIST.at(made)));
         ++made;
@@ -156,8 +157,8 @@ void DialogSuperShop::OnSuperCashChange() {
 }
 
 void DialogSuperShop::ScrollToTarget() {
-    const std::array<Node*, 7> heads{nullptr,    specialOfferRect, superCashRect, boostsRect,
-                                     goldRect,   chestsRect,       skillsRect};
+    const std::array<Node*, 7> heads{nullptr,  specialOfferRect, superCashRect, boostsRect,
+                                     goldRect, chestsRect,       skillsRect};
     const auto section = static_cast<std::size_t>(currentScrollViewPosition);
     if (section < heads.size() && heads[section]) SnapTo(*heads[section]);
 }
@@ -219,10 +220,13 @@ DialogShopItem& DialogSuperShop::CreateShopItem(int itemID, const ItemsEntity::P
 void DialogSuperShop::OnClickBuyItem(int itemID) {
     const ItemsEntity::Param& item = Data().ItemDictionary.At(itemID);
     // A bought item works at once: a boost starts and instant cash pays out.
-    UseSuperCash(item.SuperCashCost, SpendSuperCashType::PurchaseBoostItem, [this, itemID] {
-        AddItem(itemID, false, 1);
-        UseItem(itemID);
-    }, &item);
+    UseSuperCash(
+        item.SuperCashCost, SpendSuperCashType::PurchaseBoostItem,
+        [this, itemID] {
+            AddItem(itemID, false, 1);
+            UseItem(itemID);
+        },
+        &item);
 }
 
 void DialogSuperShop::OnClickUseItem(int itemID) {

@@ -22,8 +22,8 @@ ui::View DialogSuperShopIAPPanel::Panel(std::string_view packageID) {
                             Label({}, Small).AlignLeft().Named("CountdownText"),
                             TextButton(OfferPrice(packageID), Tone::Green).Width(360),
                         })
-                        .Spacing(8)
-                        .Flex();
+                     .Spacing(8)
+                     .Flex();
     return Row({artwork.Size(340, 232), terms})
         .Named(std::string("Panel_") + look->productID)
         .Backed("card")

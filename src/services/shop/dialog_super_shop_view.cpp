@@ -26,8 +26,9 @@ View Shelf() {
 }
 
 View TestRow() {
-    View buy = TextButton(PriceLabel(1), Tone::Green).Width(320).Add<IAPButton>().Set<IAPButton>(
-        [](IAPButton& button) { button.productId = TEST_PACKAGE; });
+    View buy = TextButton(PriceLabel(1), Tone::Green).Width(320).Add<IAPButton>().Set<IAPButton>([](IAPButton& button) {
+        button.productId = TEST_PACKAGE;
+    });
     return Strip({
         Column({Label("Test Product", Normal).AlignLeft(), Label({}, Small).AlignLeft().Named("Status")})
             .Spacing(0)
@@ -72,9 +73,9 @@ void DialogSuperShop::BuildView(Node& root) {
                            Panel::Panel(SMALL_SKILL_POINT).As(FIELD(dialog.SmallSkillPointPack)),
                            Panel::Panel(BIG_SKILL_POINT).As(FIELD(dialog.BigSkillPointPack)),
                        })
-                       .Spacing(24)
-                       .Padding(40, 32)
-                       .As(FIELD(dialog.contentPanel));
+                    .Spacing(24)
+                    .Padding(40, 32)
+                    .As(FIELD(dialog.contentPanel));
 
     View balances = Row({
                             Plate({Outlined({}, Normal).As(FIELD(dialog.CashTypeIcon)),
