@@ -2,6 +2,9 @@
 
 #include "data/constants/data_resources.h"
 #include "data/constants/scene.h"
+#include "meta/laboratory/dialog_reset_skill.h"
+#include "meta/laboratory/research_laboratory.h"
+#include "meta/prestige/dialog_prestige.h"
 #include "meta/world_map/side_bar_collect_content.h"
 #include "meta/world_map/side_bar_prestige_content.h"
 #include "meta/world_map/world_map_controller.h"
@@ -16,8 +19,11 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
                     [](Node& scene) { WorldMapController::BuildView(scene.AddChild("WorldMapController")); });
     templates.Register(SIDE_BAR_COLLECT_CONTENT, SideBarCollectContent::BuildView);
     templates.Register(SIDE_BAR_PRESTIGE_CONTENT, SideBarPrestigeContent::BuildView);
+    templates.Register(DIALOG_PRESTIGE, DialogPrestige::BuildView);
 
     // Laboratory, chests and workshop.
+    templates.Register(RESEARCH_LABORATORY, ResearchLaboratory::BuildView);
+    templates.Register(DIALOG_RESET_SKILL, DialogResetSkill::BuildView);
 
     // Rewards for coming back.
 }
