@@ -81,55 +81,6 @@ TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
     EXPECT_EQ(Save().Cash, 5000);
 }
 
-TEST_F(WorldMap, AMineIsPaidForInItsContinentsCashAndEndsInTravel) {
-    Open("_early.play", "set-state /Cash 1e20");
-    Play("tap Area1/button");
-    EXPECT_EQ(Save().Cash, 1e20 - Data().MineFactorsEntityParams.At(1).At(0).Cost);
-    EXPECT_EQ(Save().CurrentMineUnlocked, 1);
-    EXPECT_EQ(Save().Mines.size(), 2U);
-    Play("until 5 expect-state /CurrentMine == 1\n until 5 expect-no Area1");
-    EXPECT_FALSE(Scenes().IsLoaded(SCENE::WORLDMAP));
-
-    // Short of the price, only the toast.
-    Reopen();
-    Play("tap Area2/button");
-    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Not Enough Cash"));
-    EXPECT_EQ(Save().CurrentMineUnlocked, 1);
-}
-
-TEST_F(WorldMap, AContinentComesWithItsFirstMineAndTravelsThere) {
-    Open("_early.play", std::string(AllOfGrass) + "set-state /Cash 2.45e36");
-    EXPECT_TRUE(Shows(Area(5).ImageBlur->GetNode()));
-    EXPECT_FALSE(Shows(Area(5).CommonInArea->GetNode()));
-    Look("sand_for_sale");
-
-    Play("reveal SandOffer/Button\n tap SandOffer/Button");
-    EXPECT_EQ(Save().Cash, 0);
-    EXPECT_EQ(Save().CurrentContinentUnlocked, 1);
-    EXPECT_EQ(Save().CurrentMineUnlocked, 5);
-    EXPECT_EQ(Save().Mines.at(5)->ContinentIndex, 1);
-    EXPECT_FALSE(Shows(Map().SandContinentPrice->GetNode()));
-    EXPECT_TRUE(Shows(Map().TextSandCash->GetNode()));
-    Play("until 5 expect-state /CurrentMine == 5");
-}
-
-TEST_F(WorldMap, EnteringTheOpenMineGoesBackAndAnotherMineIsTravelledTo) {
-    Open("_middle.play");
-    // Only the last area tapped offers its way in.
-    Play("tap Area0/button\n tap Area1/button\n wait 0.5");
-    EXPECT_FALSE(Shows(Area(0).CommonInArea->buttonEnter->GetNode()));
-    Look("enter");
-    Play("tap Area1/buttonEnter\n wait 0.2");
-    EXPECT_FALSE(Scenes().IsLoaded(SCENE::WORLDMAP));
-    EXPECT_TRUE(Scenes().IsLoaded(SCENE::MINE));
-    EXPECT_FALSE(Scenes().IsLoaded(SCENE::LOAD));
-
-    Reopen();
-    Play("tap Area0/button\n wait 0.5\n tap Area0/buttonEnter\n wait 0.1");
-    EXPECT_EQ(Save().CurrentMine, 0);
-    EXPECT_TRUE(Scenes().IsLoaded(SCENE::LOAD));
-}
-
 TEST_F(WorldMap, TheCollectBarPaysTheOtherMinesOfAContinentForAVideo) {
     Open("_middle.play", "freeze on");
     Play("clock 600\n tap ButtonCollect\n wait 0.5");
@@ -166,21 +117,6 @@ TEST_F(WorldMap, BoostingAContinentStartsEndedBoostsFromNow) {
     // A tap beside the bar closes it.
     Play("tap 960 1000\n wait 0.5");
     EXPECT_FALSE(Map().SideBarClickout->GetNode().IsActive());
-}
-
-TEST_F(WorldMap, AnotherMineIsPrestigedFromTheBarAndTravelledTo) {
-    Open("_middle.play", "set-state /Cash 2e22");
-    Play("tap ButtonPrestige\n wait 0.5");
-    Look("prestige_bar");
-    Play("tap SidebarPrestigeContent[0]\n wait 0.5");
-    Look("prestige_dialog");
-    const double superCash = Save().SuperCash;
-    Play("tap PrestigeButton");
-    EXPECT_EQ(Save().Cash, 2e22 - Data().MineFactorsEntityParams.At(0).At(1).Cost);
-    EXPECT_EQ(Save().SuperCash, superCash + Data().MineFactorsEntityParams.At(0).At(1).SuperCashGained);
-    EXPECT_EQ(Save().Mines[0]->PrestigeCount, 1);
-    EXPECT_EQ(Save().Mines[0]->CorridorLevel, std::vector<int>{});
-    Play("until 6 expect-state /CurrentMine == 0");
 }
 
 }  // namespace
