@@ -33,6 +33,10 @@ TEST_F(Barrier, TheLaboratoryShortensAndCheapensIt) {
     EXPECT_EQ(lock().Duration(), 1800);
     EXPECT_EQ(lock().TimeText->GetText(), "Time: 30m ");
     EXPECT_EQ(lock().UnlockCost->Cash, 1.8e8);
+
+    // A skill learnt while the barrier stands applies at once; without skills it is back to an hour.
+    Game().SkillController->OnSkillChanged();
+    EXPECT_EQ(lock().Duration(), 3600);
 }
 
 TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {

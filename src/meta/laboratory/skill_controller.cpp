@@ -1,5 +1,7 @@
 #include "meta/laboratory/skill_controller.h"
 
+#include "mine/barrier/mile_stone_lock_controller.h"
+#include "mine/mine_controller.h"
 #include "model/manager_skill_effects.h"
 #include "shell/game.h"
 
@@ -16,6 +18,11 @@ void SkillController::OnSkillChanged() {
     ResetParam();
     CalculateParam();
     SetManagerParams();
+    // A barrier being broken takes the new time and price at once.
+    if (Game().MineController.Runs()) {
+        MileStoneLockController* barrier = Game().MineController->MileStoneLockController;
+        if (barrier && barrier->GetNode().IsActive()) barrier->UpdateData();
+    }
 }
 
 std::map<ManagerEffect, double> SkillController::NoEffects() {
