@@ -44,6 +44,8 @@ constexpr float TallScreenBarScale = 1.6F;
 constexpr float CameraUpDepth = -5;
 constexpr float CameraDownMargin = 2;
 constexpr float CameraDownLift = 6;
+constexpr float CashBounceScale = 1.08F;
+constexpr float CashBounceSeconds = 0.08F;
 
 RemoteSettingsHandler& Remote() {
     return *RemoteSettingsHandler::remoteSettingsHandler;
@@ -328,7 +330,16 @@ Node& MineController::CreateMineObject() const {
 // The counters.
 
 void MineController::OnCashChange() {
-    TextCash->SetText(NumberFormatter::MinifyFormat(Data().Cash()));
+    const std::string text = NumberFormatter::MinifyFormat(Data().Cash());
+    if (text == TextCash->GetText()) return;
+    TextCash->SetText(text);
+    // The counter gives a little bounce whenever its figure changes.
+    Node& counter = TextCash->GetNode();
+    cashBounce_.Kill();
+    counter.SetScale(1);
+    cashBounce_ = NewSequence()
+                      .Append(Animate(counter).Scale(CashBounceScale, CashBounceSeconds))
+                      .Append(Animate(counter).Scale(1, CashBounceSeconds));
 }
 
 void MineController::OnSuperCashChange() {
