@@ -13,6 +13,9 @@ enum class ScrollViewPosition { DEFAULT, SPECIAL_OFFER, SUPER_CASH, BOOSTS, GOLD
 /// The shop of super cash and offers.
 class DialogSuperShop : public BaseDialog {
 public:
+    /// The sections of the shop, from the top.
+    enum class ScrollViewPosition { DEFAULT, SPECIAL_OFFER, SUPER_CASH, BOOSTS, GOLD, CHESTS, SKILLS };
+
     Node* TestStoreRow = nullptr;
     /// The offer of the permanent double income, hidden once it is owned.
     Node* Incomex2Panel = nullptr;
@@ -21,12 +24,17 @@ public:
 
     void SetCurrentScrollViewPosition(ScrollViewPosition scrollTarget) { currentScrollViewPosition = scrollTarget; }
 
+    /// The section to which the next `OnShow` scrolls.
+    void SetCurrentScrollViewPosition(ScrollViewPosition position) { currentScrollViewPosition = position; }
+
     // The grants of the three products whose contents are not in the offer table. `product` is none for a coupon.
     void OnPurchasex2IncomeSuccess(const StoreProduct* product);
     void OnPurchaseDailySuperCashSuccess(const StoreProduct* product);
     void OnPurchasePremiumSuperCashSuccess(const StoreProduct* product);
 
 private:
+    ScrollViewPosition currentScrollViewPosition = ScrollViewPosition::DEFAULT;
+
     void OnPurchaseSuperCashPack(const SuperCashPack& pack, const StoreProduct* product);
     /// The bonus that comes with every special product, once its last popup has closed.
     void AddBonusBoost();
