@@ -42,11 +42,12 @@ View WorkBar() {
     return WorldPanel("Images/Gameplay/Underground/progress_back", BarSize, mine_order::Effects)
         .Named("ProgressBarController")
         .Add<ProgressBarController>()
-        .With({WorldPanel("Images/Gameplay/Underground/progress_fill", {BarSize.x - 0.1F, 0.16F}, mine_order::Effects + 1)
-                   .Place(-(BarSize.x - 0.1F) / 2, 0)
-                   .Do([](Node& fill) {
-                       fill.GetInParents<ProgressBarController>()->progressBarRender = fill.Get<SpriteRenderer>();
-                   })})
+        .With(
+            {WorldPanel("Images/Gameplay/Underground/progress_fill", {BarSize.x - 0.1F, 0.16F}, mine_order::Effects + 1)
+                 .Place(-(BarSize.x - 0.1F) / 2, 0)
+                 .Do([](Node& fill) {
+                     fill.GetInParents<ProgressBarController>()->progressBarRender = fill.Get<SpriteRenderer>();
+                 })})
         .Hidden();
 }
 

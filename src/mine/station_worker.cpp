@@ -1,3 +1,4 @@
+#include "data/constants/analytic_event.h"
 #include "mine/station_worker.h"
 
 #include <algorithm>
@@ -29,13 +30,10 @@ void StationWorker::Wait(double seconds, Callback next) {
 }
 
 void StationWorker::MoveTo(Vec2 local, double seconds, Callback next) {
-    Animate()
-        .LocalMove(local, BeginStep(seconds))
-        .SetEase(Ease::Linear)
-        .OnComplete([this, next = std::move(next)] {
-            endFrame_ = Time().frame;
-            next();
-        });
+    Animate().LocalMove(local, BeginStep(seconds)).SetEase(Ease::Linear).OnComplete([this, next = std::move(next)] {
+        endFrame_ = Time().frame;
+        next();
+    });
 }
 
 float StationWorker::BeginStep(double seconds) {

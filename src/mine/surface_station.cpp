@@ -9,9 +9,11 @@ namespace vosk {
 
 bool SurfaceStation::CheckToTutUgradeLevel() {
     if (!IsNewToPlayer() || Model().GetMaxAffordableNumbersOfLevelsToUpgrade(Data().Cash()) < 1) return false;
-    const Hint hint{
-        .step = TutorialType::ButtonLevelUp, .distance = 1.25F, .spotlight = true, .spotlightScale = 1.25F,
-        .spotlightLift = 30};
+    const Hint hint{.step = TutorialType::ButtonLevelUp,
+                    .distance = 1.25F,
+                    .spotlight = true,
+                    .spotlightScale = 1.25F,
+                    .spotlightLift = 30};
     hint.PointOnlyAt(LevelTextController->GetNode());
     return true;
 }

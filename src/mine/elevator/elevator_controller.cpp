@@ -1,3 +1,4 @@
+#include "data/constants/animation.h"
 #include "mine/elevator/elevator_controller.h"
 
 #include "data/save/mine_savegame.h"
@@ -60,9 +61,11 @@ void ElevatorController::Start() {
     LoadLevel();
     if (MineSave().GroundLevel == 0 && !CheckHasManager()) {
         Log("ElevatorController Create Tut WorkerElevator");
-        const Hint hint{
-            .step = TutorialType::WorkerElevator, .distance = 1.7F, .spotlight = true, .spotlightScale = 1.5F,
-            .spotlightLift = 30};
+        const Hint hint{.step = TutorialType::WorkerElevator,
+                        .distance = 1.7F,
+                        .spotlight = true,
+                        .spotlightScale = 1.5F,
+                        .spotlightLift = 30};
         hint.PointAt(*ElevatorWorkerController);
     }
 }
@@ -90,9 +93,11 @@ void ElevatorController::CheckToTutWorkerElevator() {
 }
 
 bool ElevatorController::CheckToTutHireManagerElevator() {
-    const Hint hint{
-        .step = TutorialType::HireManager, .distance = 1.5F, .spotlight = true, .spotlightScale = 1.5F,
-        .spotlightLift = 30};
+    const Hint hint{.step = TutorialType::HireManager,
+                    .distance = 1.5F,
+                    .spotlight = true,
+                    .spotlightScale = 1.5F,
+                    .spotlightLift = 30};
     return CheckToTutHireManager(MISC_PARAMS::ELEVATOR_MANAGER_COST_INIT[0], hint,
                                  *ElevatorManagerController->EmptyManager);
 }

@@ -20,10 +20,10 @@ inline constexpr engine::Vec2 StoreLabel{1.95F, 2.84F};
 inline constexpr engine::Vec2 StoreLabelSand{1.95F, 2.78F};
 inline constexpr engine::Vec2 Chute{1.95F, 1.78F};
 inline constexpr engine::Vec2 ChuteSand{1.95F, 1.74F};
-inline constexpr engine::Vec2 Helper{2.75F, 2.02F};
+inline constexpr engine::Vec2 Helper{2.55F, 3.28F};  ///< On the hopper's roof.
 
-inline constexpr engine::Vec2 Sign{-0.05F, 2.6F};
+inline constexpr engine::Vec2 Sign{1.05F, 0.72F};
 inline constexpr engine::Vec2 SeatSpot{-0.1F, 0.02F};
-inline constexpr engine::Vec2 Bar{1.95F, 3.35F};
+inline constexpr engine::Vec2 BarSpot{1.95F, 3.35F};
 
 }  // namespace vosk::elevator_layout

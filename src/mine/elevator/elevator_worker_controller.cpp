@@ -1,3 +1,4 @@
+#include "data/constants/animation.h"
 #include "mine/elevator/elevator_worker_controller.h"
 
 #include <algorithm>
@@ -51,10 +52,9 @@ void ElevatorWorkerController::SetOre(std::string_view skin) {
 }
 
 void ElevatorWorkerController::Wear(int skinIndex) {
-    SkeletonAnimation& operatorFigure = skeletonAnimation();
-    const char* skin = ANIMATION::WORKER_SKIN.at(skinIndex);
-    if (operatorFigure.Skin() == skin) return;
-    operatorFigure.SetSkin(skin);
+    if (skinIndex == wornSkin_) return;
+    wornSkin_ = skinIndex;
+    skeletonAnimation().SetSkin(ANIMATION::WORKER_SKIN.at(skinIndex));
     ElevatorBg->SetSprite(LoadSprite(DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_FRONT.at(skinIndex)));
     ElevatorBgBack->SetSprite(LoadSprite(DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_BACK.at(skinIndex)));
     ResourceBg->GetNode().SetScale({skinIndex < 4 ? 1 : WideHeap, 1});

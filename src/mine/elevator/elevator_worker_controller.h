@@ -18,7 +18,7 @@ public:
     SpriteRenderer* ResourceToElevator = nullptr;    ///< Ore flying up into the house.
     SpriteRenderer* ElevatorBg = nullptr;
     SpriteRenderer* ElevatorBgBack = nullptr;
-    SpriteRenderer* Cable = nullptr;  ///< From the house's wheel down to the cage's ring.
+    SpriteRenderer* Cable = nullptr;                               ///< From the house's wheel down to the cage's ring.
     CharacterControllerSekeleton* ResourceFromCorridor = nullptr;  ///< Ore falling from a tipped box.
     vosk::ElevatorController& ElevatorController;
 
@@ -60,6 +60,7 @@ private:
     void StopResourceToElevator();
 
     double cashFromCurrentTier = 0;
+    int wornSkin_ = -1;  ///< None until the first is put on.
     Vec2 top_;
     std::array<const Sprite*, 3> heaps_{};  ///< From the smallest.
     Tween ResourceToElevatorTweener;

@@ -1,7 +1,9 @@
+#include "data/constants/animation.h"
 #include "mine/elevator/house_props.h"
 
 #include "engine/render/skeleton_animation.h"
 #include "mine/character_controller_sekeleton.h"
+#include "mine/elevator/elevator_layout.h"
 #include "mine/mine_layout.h"
 #include "mine/station_view.h"
 
@@ -20,12 +22,14 @@ void HouseProps::BuildView(Node& root) {
     constexpr std::array Helpers{"Skeletons/Squirrel", "Skeletons/Elephant", "Skeletons/Pulley"};
     const bool loops = CurrentContinent() == ContinentType::Sand;
     Box({
-        Prop("Skeletons/OrePile", ANIMATION::COMMON_ANIMATION, mine_order::Effects).Hidden().As(FIELD(props.MineResource)),
-        Prop(Helpers.at(Index(CurrentContinent())), loops ? ANIMATION::COMMON_ANIMATION : ANIMATION::SQUIRREL_BACKWARD,
-             mine_order::Houses + 2)
-            .Place(0.8F, 0.24F)
-            .As(FIELD(props.Helper)),
-    })
+            Prop("Skeletons/OrePile", ANIMATION::COMMON_ANIMATION, mine_order::Effects)
+                .Hidden()
+                .As(FIELD(props.MineResource)),
+            Prop(Helpers.at(Index(CurrentContinent())),
+                 loops ? ANIMATION::COMMON_ANIMATION : ANIMATION::SQUIRREL_BACKWARD, mine_order::Houses + 2)
+                .Place(elevator_layout::Helper.x - elevator_layout::Chute.x, elevator_layout::Helper.y - elevator_layout::Chute.y)
+                .As(FIELD(props.Helper)),
+        })
         .Onto(root);
 }
 

@@ -1,3 +1,5 @@
+#include "data/constants/analytic_event.h"
+#include "data/constants/animation.h"
 #include "mine/managers/base_manager_controller.h"
 
 #include "data/data_utils.h"
@@ -6,6 +8,7 @@
 #include "engine/text/text.h"
 #include "engine/world/sprite_renderer.h"
 #include "meta/laboratory/skill_controller.h"
+#include "mine/mine_controller.h"
 #include "mine/station.h"
 #include "mine/station_hints.h"
 #include "mine_dialogs/managers/dialog_manager.h"
@@ -57,7 +60,8 @@ void BaseManagerController::SetManagerParam(const ManagerEntity::Param& param) {
     ManagerParam = &param;
     ManagerSavegame->ManagerID = param.ManagerID;
     skeletonAnimation().SetSkin(ANIMATION::MANAGER_SKIN.at(RarityIndex()));
-    EffectButton->GetNode().GetInChildren<SpriteRenderer>()->SetSprite(DataUtils::GetSpriteEffect(param.EffectID, true));
+    EffectButton->GetNode().GetInChildren<SpriteRenderer>()->SetSprite(
+        DataUtils::GetSpriteEffect(param.EffectID, true));
     SaveSeat();
 }
 

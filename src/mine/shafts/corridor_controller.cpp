@@ -33,8 +33,8 @@ void CorridorController::Awake() {
 }
 
 int CorridorController::NumberActiveCorridor() const {
-    return static_cast<int>(std::ranges::count_if(CorridorLevelControllers,
-                                                  [](const CorridorLevelController* level) { return level->IsActiveMine(); }));
+    return static_cast<int>(std::ranges::count_if(
+        CorridorLevelControllers, [](const CorridorLevelController* level) { return level->IsActiveMine(); }));
 }
 
 void CorridorController::CreateCorridorLevel() {

@@ -15,10 +15,10 @@ void CorridorController::BuildView(Node& root) {
     auto& column = root.Add<CorridorController>();
     const float top = mine_layout::ShaftY(0);
     Box({
-        WorldSprite({}, mine_order::RockLayer + 31).Place(0, GroundLine).As(FIELD(column.FirstRockLayer)),
-        WorldSprite({}, mine_order::ElevatorShaft + 31).Place(0, top).As(FIELD(column.StartElevator)),
-        WorldSprite({}, mine_order::ElevatorShaft + 32).Place(0, top).As(FIELD(column.EndElevator)),
-    })
+            WorldSprite({}, mine_order::RockLayer + 31).Place(0, GroundLine).As(FIELD(column.FirstRockLayer)),
+            WorldSprite({}, mine_order::ElevatorShaft + 31).Place(0, top).As(FIELD(column.StartElevator)),
+            WorldSprite({}, mine_order::ElevatorShaft + 32).Place(0, top).As(FIELD(column.EndElevator)),
+        })
         .Onto(root);
 }
 

@@ -1,3 +1,4 @@
+#include "data/constants/analytic_event.h"
 #include "mine/shafts/corridor_level_controller.h"
 
 #include <cmath>
@@ -5,18 +6,19 @@
 
 #include "data/save/mine_savegame.h"
 #include "engine/time/frame_time.h"
+#include "engine/text/text.h"
 #include "engine/world/sprite_renderer.h"
 #include "mine/elevator/elevator_controller.h"
 #include "mine/elevator/elevator_worker_controller.h"
 #include "mine/managers/corridor_manager_controller.h"
+#include "mine/managers/elevator_manager_controller.h"
+#include "mine/managers/ground_manager_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/mine_layout.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine/shafts/corridor_worker_controller.h"
 #include "mine/station_hints.h"
 #include "mine/warehouse/ground_controller.h"
-#include "mine/managers/elevator_manager_controller.h"
-#include "mine/managers/ground_manager_controller.h"
 #include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "model/mine_model.h"
 #include "services/analytics/analytic_controller.h"
@@ -150,9 +152,11 @@ void CorridorLevelController::ShowNewShaft() {
     CorridorController->OnBuyNewShaft();
     OnLevelUpChangeSkin();
     if (MineSave().ElevatorLevel == 0 && !CheckHasManager()) {
-        const Hint hint{
-            .step = TutorialType::WorkerCorridor, .distance = 1.7F, .spotlight = true, .spotlightScale = 1.3F,
-            .spotlightLift = 80};
+        const Hint hint{.step = TutorialType::WorkerCorridor,
+                        .distance = 1.7F,
+                        .spotlight = true,
+                        .spotlightScale = 1.3F,
+                        .spotlightLift = 80};
         hint.PointAt(CorridorWorkerControllers[0]);
     }
 }
@@ -190,8 +194,8 @@ void CorridorLevelController::BuyNewShaftSuccess() {
 void CorridorLevelController::CheckButtonSuperCash() {
     const double idle = Data().IdleCash();
     if (IsActiveMine() || idle <= 0) return ButtonNewShaftSuperCash->GetNode().SetActive(false);
-    double price = std::floor(std::pow(ButtonNewShaft->Cash() / Data().TotalIdleCash(), SuperPriceExponent) *
-                              SuperPriceScale);
+    double price =
+        std::floor(std::pow(ButtonNewShaft->Cash() / Data().TotalIdleCash(), SuperPriceExponent) * SuperPriceScale);
     if (price < CheapestSuperPrice) price = CheapestSuperPrice;
     if (!(price < DearestSuperPrice)) return ButtonNewShaftSuperCash->GetNode().SetActive(false);
     ButtonNewShaftSuperCash->GetNode().SetActive(true);
@@ -222,9 +226,11 @@ void CorridorLevelController::CheckFirstShaftHints() {
     }
     if (MineSave().CorridorManagerOrder == 0 && level != 1 &&
         Data().Cash() >= MISC_PARAMS::CORRIDOR_MANAGER_COST_INIT[0]) {
-        const Hint hint{
-            .step = TutorialType::HireManager, .distance = 1.8F, .spotlight = true, .spotlightScale = 1.3F,
-            .spotlightLift = 80};
+        const Hint hint{.step = TutorialType::HireManager,
+                        .distance = 1.8F,
+                        .spotlight = true,
+                        .spotlightScale = 1.3F,
+                        .spotlightLift = 80};
         hint.PointOnlyAt(CorridorManagerController->GetNode());
     }
 }
@@ -304,7 +310,8 @@ void CorridorLevelController::InitSandByTier() {
 void CorridorLevelController::ElevatorStartCollect(float duration) {
     boxTilt_.Kill();
     Node& box = CorridorBox->GetNode();
-    CharacterControllerSekeleton& pour = *MineController().ElevatorController->ElevatorWorkerController->ResourceFromCorridor;
+    CharacterControllerSekeleton& pour =
+        *MineController().ElevatorController->ElevatorWorkerController->ResourceFromCorridor;
     Sequence tilt = NewSequence().Append(Animate(box).Rotate(TiltDegrees, TiltSeconds));
     if (duration > TiltSeconds) {
         tilt.Call([&pour] { pour.GetNode().SetActive(true); })
@@ -325,7 +332,8 @@ void CorridorLevelController::TakeFromBox(double cash) {
 bool CorridorLevelController::CheckToTutWorkerCorridor() {
     if (!OwnsOneMine() || Tier() != 1 || CorridorWorkerControllers.IsWorking() || CheckHasManager()) return false;
     Tutorial().RemoveTutorial(TutorialType::WorkerCorridor, false);
-    const Hint hint{.step = TutorialType::WorkerCorridor, .distance = 1.6F, .spotlightScale = 1.3F, .spotlightLift = 80};
+    const Hint hint{
+        .step = TutorialType::WorkerCorridor, .distance = 1.6F, .spotlightScale = 1.3F, .spotlightLift = 80};
     hint.PointAt(CorridorWorkerControllers[0]);
     return true;
 }

@@ -18,7 +18,7 @@ void CorridorLevelController::BuildView(Node& root) {
     using namespace shaft_layout;
     auto& shaft = root.Add<CorridorLevelController>();
 
-    const View buyButtons = Box({
+    View buyButtons = Box({
         StationButton(Tone::Green, BuyButtonSize)
             .Place(BuyButtonX, 0)
             .Add<CoinButtonController>()
@@ -41,7 +41,7 @@ void CorridorLevelController::BuildView(Node& root) {
             .As(FIELD(shaft.ButtonNewShaftSuperCash)),
     });
 
-    const View gallery = Box({
+    View gallery = Box({
         WorldSprite({}, mine_order::Gallery).Add<AnimationSprite>().As(FIELD(shaft.MineLevel)),
         WorldSprite({}, mine_order::Gallery + 2)
             .Place(CandleSpot.x, CandleSpot.y)
@@ -65,13 +65,13 @@ void CorridorLevelController::BuildView(Node& root) {
             .As(FIELD(shaft.CorridorBox)),
         Box().Place(CrewX, FloorY).As(FIELD(shaft.CorridorWorkerControllersGroup)),
         Box().Place(SeatX, FloorY).Do([&shaft](Node& seat) {
-            shaft.CorridorManagerController = &seat.Add<CorridorManagerController>(shaft);
+            shaft.CorridorManagerController = &seat.Add<vosk::CorridorManagerController>(shaft);
             shaft.CorridorManagerController->BuildView();
             seat.SetActive(false);
         }),
     });
 
-    const View signs = Box({
+    View signs = Box({
         LevelSign().Place(SignSpot.x, SignSpot.y).As(FIELD(shaft.LevelTextController)),
         OreLabel(BoxLabelWidth).Place(BoxLabelSpot.x, BoxLabelSpot.y).As(FIELD(shaft.CoinController)),
         WorkBar().Place(CrewX, BarY).As(FIELD(shaft.ProgressBarController)),

@@ -1,3 +1,4 @@
+#include "data/constants/animation.h"
 #include "mine/shafts/corridor_worker_controller.h"
 
 #include "engine/render/skeleton_animation.h"
@@ -69,7 +70,8 @@ void CorridorWorkerController::StartMining() {
 void CorridorWorkerController::StartDigging() {
     CorridorWorkerState = CorridorWorkerState::WorkingOnStones;
     // A manager who speeds up the digging is seen to: the swings come faster.
-    const auto factor = static_cast<float>(CorridorLevelController->CorridorModel->BonusContainer.TotalGainPerSecondFactor());
+    const auto factor =
+        static_cast<float>(CorridorLevelController->CorridorModel->BonusContainer.TotalGainPerSecondFactor());
     PlayLoop(digAnimation, factor > 1 ? factor : 1);
     const double seconds = CorridorWorkerModel->SecondsTillCapacityReachedStat.Value();
     CorridorLevelController->RunProgressBar(static_cast<float>(seconds));

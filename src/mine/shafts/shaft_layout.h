@@ -12,10 +12,10 @@ inline constexpr float FloorY = -1.0F;
 inline constexpr engine::Vec2 BoxSpot{-3.22F, FloorY};
 inline constexpr float BoxMiddle = 0.45F;  ///< From its foot.
 inline constexpr float HeapLift = 0.7F;    ///< Of the ore in it, from its foot.
-inline constexpr engine::Vec2 BoxLabelSpot{-2.77F, 0.1F};
+inline constexpr engine::Vec2 BoxLabelSpot{-2.72F, 0.1F};
 inline constexpr float BoxLabelWidth = 1.3F;
-inline constexpr engine::Vec2 SignSpot{-2.77F, 0.66F};
-inline constexpr engine::Vec2 PlateSpot{-3.5F, -0.45F};
+inline constexpr engine::Vec2 SignSpot{-2.6F, 0.68F};
+inline constexpr engine::Vec2 PlateSpot{-2.72F, -1.55F};  ///< On the rock under the box.
 
 inline constexpr float SeatX = -1.5F;
 /// Where the crew waits. From here a miner's sack, thrown as he arrives, lands in the box.

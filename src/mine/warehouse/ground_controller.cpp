@@ -67,9 +67,11 @@ void GroundController::Start() {
     if (MineSave().CorridorLevel.empty() || MineSave().CorridorLevel[0] <= 1) {
         if (!CheckHasManager()) {
             Log("GroundController Create Tut WorkerGround");
-            const Hint hint{
-                .step = TutorialType::WorkerGround, .distance = 1.7F, .spotlight = true, .spotlightScale = 1.3F,
-                .spotlightLift = 80};
+            const Hint hint{.step = TutorialType::WorkerGround,
+                            .distance = 1.7F,
+                            .spotlight = true,
+                            .spotlightScale = 1.3F,
+                            .spotlightLift = 80};
             hint.PointAt(GroundWorkerControllers[0]);
         }
     }
@@ -150,9 +152,11 @@ void GroundController::TeachManagers() {
 }
 
 bool GroundController::CheckToTutHireManagerGround() {
-    const Hint hint{
-        .step = TutorialType::HireManager, .distance = 1.7F, .spotlight = true, .spotlightScale = 1.5F,
-        .spotlightLift = 30};
+    const Hint hint{.step = TutorialType::HireManager,
+                    .distance = 1.7F,
+                    .spotlight = true,
+                    .spotlightScale = 1.5F,
+                    .spotlightLift = 30};
     return CheckToTutHireManager(MISC_PARAMS::GROUND_MANAGER_COST_INIT[0], hint, GroundManagerController->GetNode());
 }
 

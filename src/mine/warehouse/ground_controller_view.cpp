@@ -8,7 +8,7 @@ namespace vosk {
 namespace {
 
 // From the transporters' home, at the warehouse's left.
-constexpr Vec2 SignSpot{1.45F, 2.34F};
+constexpr Vec2 SignSpot{0.55F, 2.15F};
 constexpr Vec2 SeatSpot{2.45F, 0.02F};
 
 }  // namespace
@@ -17,12 +17,12 @@ void GroundController::BuildView(Node& root) {
     using namespace ui;
     auto& ground = root.Add<GroundController>();
     Box({
-        LevelSign().Place(SignSpot.x, SignSpot.y).As(FIELD(ground.LevelTextController)),
-        Box().Place(SeatSpot.x, SeatSpot.y).Do([&ground](Node& seat) {
-            ground.GroundManagerController = &seat.Add<vosk::GroundManagerController>(ground);
-            ground.GroundManagerController->BuildView();
-        }),
-    })
+            LevelSign().Place(SignSpot.x, SignSpot.y).As(FIELD(ground.LevelTextController)),
+            Box().Place(SeatSpot.x, SeatSpot.y).Do([&ground](Node& seat) {
+                ground.GroundManagerController = &seat.Add<vosk::GroundManagerController>(ground);
+                ground.GroundManagerController->BuildView();
+            }),
+        })
         .Onto(root);
 }
 

@@ -1,3 +1,4 @@
+#include "data/constants/animation.h"
 #include "mine/warehouse/ground_worker_controller.h"
 
 #include "engine/render/skeleton_animation.h"
@@ -49,11 +50,14 @@ void GroundWorkerController::BuildView(Node& root) {
     auto& transporter = root.Add<GroundWorkerController>();
     root.Add<Collider>(Rect{{-1.9F * FigureScale, 0}, {0.62F * FigureScale, 1.6F * FigureScale}});
     Box({
-        Figure("Skeletons/Transporter", ANIMATION::GROUND_WORKER_IDLE, mine_order::Workers).Scale(FigureScale),
-        WorldSprite({}, mine_order::CartLoad).Place(-CartRim.x, CartRim.y).Hidden().As(FIELD(transporter.ResourceSprite)),
-        OreLabel(1.6F).Place(-0.4F, 1.72F).As(FIELD(transporter.CoinController)),
-        WorkBar().Place(-0.4F, 2.08F).As(FIELD(transporter.ProgressBarController)),
-    })
+            Figure("Skeletons/Transporter", ANIMATION::GROUND_WORKER_IDLE, mine_order::Workers).Scale(FigureScale),
+            WorldSprite({}, mine_order::CartLoad)
+                .Place(-CartRim.x, CartRim.y)
+                .Hidden()
+                .As(FIELD(transporter.ResourceSprite)),
+            OreLabel(1.6F).Place(-0.4F, 1.72F).As(FIELD(transporter.CoinController)),
+            WorkBar().Place(-0.4F, 2.08F).As(FIELD(transporter.ProgressBarController)),
+        })
         .Onto(root);
 }
 
@@ -128,7 +132,8 @@ void GroundWorkerController::StartMoveBack() {
     GroundController->CheckWorkerLoading();
     skeletonAnimation().SetFlipX(true);
     ResourceSprite->GetNode().SetLocalX(CartRim.x);
-    WalkTo(-groundDeltaX, GroundWorkerModel->SecondsOneWayStat.Value(), animationWalk, [this] { TransferToWareHouse(); });
+    WalkTo(-groundDeltaX, GroundWorkerModel->SecondsOneWayStat.Value(), animationWalk,
+           [this] { TransferToWareHouse(); });
 }
 
 void GroundWorkerController::TransferToWareHouse() {

@@ -24,17 +24,12 @@ public:
 
     void SetCurrentScrollViewPosition(ScrollViewPosition scrollTarget) { currentScrollViewPosition = scrollTarget; }
 
-    /// The section to which the next `OnShow` scrolls.
-    void SetCurrentScrollViewPosition(ScrollViewPosition position) { currentScrollViewPosition = position; }
-
     // The grants of the three products whose contents are not in the offer table. `product` is none for a coupon.
     void OnPurchasex2IncomeSuccess(const StoreProduct* product);
     void OnPurchaseDailySuperCashSuccess(const StoreProduct* product);
     void OnPurchasePremiumSuperCashSuccess(const StoreProduct* product);
 
 private:
-    ScrollViewPosition currentScrollViewPosition = ScrollViewPosition::DEFAULT;
-
     void OnPurchaseSuperCashPack(const SuperCashPack& pack, const StoreProduct* product);
     /// The bonus that comes with every special product, once its last popup has closed.
     void AddBonusBoost();
