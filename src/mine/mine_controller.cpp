@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+#include "data/constants/analytic_event.h"
+#include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/world/sprite_renderer.h"
+#include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/boosts/boost_controller.h"
 #include "mine/camera/scroll_camera.h"
 #include "mine/elevator/elevator_controller.h"
@@ -26,11 +29,10 @@
 #include "services/social/facebook_helper.h"
 #include "services/social/friend_icon.h"
 #include "shell/dialogs/base_dialog.h"
-#include "data/constants/analytic_event.h"
-#include "data/constants/iap_package_id.h"
-#include "meta/idle_cash/dialog_idle_cash.h"
 #include "shell/game.h"
 #include "shell/widgets/button_menu_hightlight.h"
+#include "shell/widgets/coin_button_controller.h"
+#include "shell/widgets/coin_controller.h"
 
 namespace vosk {
 namespace {
@@ -92,10 +94,7 @@ void MineController::Awake() {
         {IAP_PACKAGE_ID::BIG_SKILL_POINT, ButtonPackageBigSkillPoint},
         {IAP_PACKAGE_ID::HAPPY_SUNDAY, ButtonPackageHappySunday},
     };
-    for (const auto& [product, button] : IAPPackageButtons) {
-        button->GetNode().SetActive(false);
-        button->OnClickCallback = [this, product] { OnClickIAPPackage(product); };
-    }
+    for (const auto& [product, button] : IAPPackageButtons) button->GetNode().SetActive(false);
 
     // The laboratory is offered on every other visit.
     if (Save().CurrentMineUnlocked > 0 || MineSavegame().CorridorLevel.size() > 4) {
@@ -117,13 +116,12 @@ void MineController::PlayMusicOrStory() {
         return;
     }
     Game().AudioController->PlayLoop(Rng().Value() < 0.5 ? DATA_RESOURCES::AUDIO::BACKGROUND_1
-                                                          : DATA_RESOURCES::AUDIO::BACKGROUND_2);
+                                                         : DATA_RESOURCES::AUDIO::BACKGROUND_2);
 }
 
 void MineController::ShowMineName() {
     const ContinentType continent = CurrentContinent();
-    MineNameText->SetText(std::string(DATA_TEXT::MINES::CONTINENT_MINES.at(Index(continent)).at(MineIndex)) +
-                          " Mine");
+    MineNameText->SetText(std::string(DATA_TEXT::MINES::CONTINENT_MINES.at(Index(continent)).at(MineIndex)) + " Mine");
     const int prestige = MineSavegame().PrestigeCount;
     PrestigeCountText->SetText(prestige == 0 ? std::string() : std::to_string(prestige));
     PrestigeCountText->GetNode().Parent()->SetActive(prestige != 0);
@@ -135,8 +133,8 @@ void MineController::HideHud() {
     IdleCashCounter->SetActive(false);
     SuperCashCounter->GetNode().SetActive(false);
     ButtonControllCamera->SetActive(false);
-    for (UIButtonController* button : {ButtonBoost, ButtonWorldmap, ButtonMine, ButtonSuperShop, ButtonShop,
-                                       ButtonSetting, ButtonFriends}) {
+    for (UIButtonController* button :
+         {ButtonBoost, ButtonWorldmap, ButtonMine, ButtonSuperShop, ButtonShop, ButtonSetting, ButtonFriends}) {
         button->GetNode().SetActive(false);
     }
     for (ButtonMenuHightlight* button :
@@ -150,10 +148,6 @@ void MineController::WireHud() {
         button->OnClickCallback = [this, action] { (this->*action)(); };
     };
     wire(ButtonRate, &MineController::OnClickRate);
-    ButtonPackageStart->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::STARTER_1); };
-    ButtonPackageInvestment->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::INVESTMENT_PACKAGE); };
-    ButtonPackagePower->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::POWER_PACKAGE); };
-    ButtonPackageSuperPower->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::SUPER_POWER_PACKAGE); };
     wire(ButtonFreeSuperCash, &MineController::OnClickFreeSuperCash);
     wire(ButtonBoost, &MineController::OnClickButtonBoost);
     wire(ButtonMine, &MineController::OnClickButtonMine);
@@ -176,8 +170,6 @@ void MineController::WireHud() {
 void MineController::Start() {
     BaseMineController::Start();
     InitPosition();
-    if (MineSavegame().ElevatorLevel > 0) ElevatorController->CheckShowElevator();
-    if (MineSavegame().GroundLevel > 0) GroundController->CheckShowWorker();
 
     Game().OnMineCashChangeCallback.Add(*this, [this] { OnCashChange(); });
     Game().OnMineSuperCashChangeCallback.Add(*this, [this] { OnSuperCashChange(); });
@@ -199,7 +191,20 @@ void MineController::Update() {
 }
 
 int MineController::NumberActiveCorridor() const {
-    return CorridorController ? CorridorController->NumberActiveCorridor() : 0;
+    if (!CorridorController) return 0;
+    const auto& levels = CorridorController->CorridorLevelControllers;
+    return static_cast<int>(std::ranges::count_if(levels, &CorridorLevelController::IsActiveMine));
+}
+
+std::optional<double> MineController::NextShaftPrice() const {
+    if (MileStoneLockController->GetNode().IsActiveSelf()) {
+        if (MileStoneLockController->State() != MileStoneLockController::UnlockState::Init) return std::nullopt;
+        return MileStoneLockController->UnlockCost->Cash;
+    }
+    if (!CorridorController || CorridorController->CorridorLevelControllers.empty()) return std::nullopt;
+    const CorridorLevelController& last = *CorridorController->CorridorLevelControllers.back();
+    if (last.IsActiveMine()) return std::nullopt;
+    return last.ButtonNewShaft->Cash();
 }
 
 bool MineController::Unlocked(int moreThanShafts) const {
@@ -246,12 +251,7 @@ void MineController::OnBuyNewShaft() {
 void MineController::UpdateIdleCash() {
     MineModel->UpdateIdleCash();
     const double rate = MineSavegame().IdleCash;
-    if (Save().CurrentMineUnlocked > 0 || rate > 0) {
-        IdleCashCounter->SetActive(true);
-        if (Save().CurrentMineUnlocked == 0 && CorridorController && !CorridorController->CorridorLevelControllers.empty()) {
-            CorridorController->CorridorLevelControllers.front()->CompleteTutorial();
-        }
-    }
+    if (Save().CurrentMineUnlocked > 0 || rate > 0) IdleCashCounter->SetActive(true);
     TextIdleCash->SetText(NumberFormatter::MinifyFormat(rate) + "/s");
     OnUpdateIdleCash.Invoke();
 }
@@ -262,19 +262,7 @@ bool MineController::CheckIdleTime() const {
     return (Now() - mine.MineLastTimeVisit) / TicksPerSecond >= static_cast<Ticks>(ShortestAbsenceSeconds);
 }
 
-void MineController::ShowIdleCashGain() {
-    if (!CheckIdleTime()) return;
-    vosk::MineSavegame& mine = MineSavegame();
-    const double away = std::min(SecondsOf(Now() - mine.MineLastTimeVisit), static_cast<double>(CONST::IDLE_MAX_SECONDS));
-    const auto seconds = static_cast<std::int64_t>(away);
-    Log("You offline for: {}", seconds);
-    const double rate = mine.IdleCash;
-    // The boosts count the whole absence, without the cap.
-    Game().BoostController->CalculateIdleCashBonus(false);
-    Dialogs().DialogIdleCash().OnShow(seconds, static_cast<double>(seconds) * rate, mine.IdleBonusCashGain);
-    mine.IdleBonusCashGain = 0;
-    mine.MineLastTimeVisit = Now();
-}
+void MineController::ShowIdleCashGain() {}
 
 // The camera.
 
@@ -301,8 +289,8 @@ void MineController::InitSurfacePosition() {
     for (SpriteRenderer* house : {SurfaceController->ElevatorHouse, SurfaceController->WareHouse}) {
         const Vec2 size = house->Size();
         const float edge = CONST::SCREEN_WIDTH * 0.5F - size.x * 0.5F;
-        house->GetNode().SetLocalPosition({house == SurfaceController->ElevatorHouse ? -edge : edge,
-                                           bottom + size.y * 0.5F});
+        house->GetNode().SetLocalPosition(
+            {house == SurfaceController->ElevatorHouse ? -edge : edge, bottom + size.y * 0.5F});
     }
 }
 

@@ -138,7 +138,6 @@ public:
     void AddSkillPointFromName(const std::string& text);
 
     // The HUD's actions.
-    void OnClickIAPPackage(const std::string& package);
     void OnClickPrestigeMine();
     void OnClickShowExpedition();
     void OnClickShowResearchShop();

@@ -10,7 +10,6 @@
 #include "engine/scene/scene_manager.h"
 #include "mine/grant_text.h"
 #include "mine/mine_controller.h"
-#include "shell/widgets/button_menu_hightlight.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/remote/remote_settings_handler.h"
@@ -18,6 +17,7 @@
 #include "services/shop/dialog_super_shop.h"
 #include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
+#include "shell/widgets/button_menu_hightlight.h"
 #include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {
@@ -55,7 +55,8 @@ void MineController::OnClickBuyNewShaft() {
             case 1: LogFirstShaftEvents(BUY_NEW_SHAFT_1, BUY_NEW_SHAFT_1_CUTSCENE, BUY_NEW_SHAFT_1_NO_CUTSCENE); break;
             case 2:
                 LogFirstShaftEvents(BUY_NEW_SHAFT_2, BUY_NEW_SHAFT_2_CUTSCENE, BUY_NEW_SHAFT_2_NO_CUTSCENE);
-                AddItem(Data().BoostItemDictionary.At(ItemBoostMultiple::x2).At(ItemBoostDuration::Hour).ItemID, true, 1);
+                AddItem(Data().BoostItemDictionary.At(ItemBoostMultiple::x2).At(ItemBoostDuration::Hour).ItemID, true,
+                        1);
                 PointAt(TutorialType::ButtonShop, *ButtonShop);
                 break;
             case 4: PointAt(TutorialType::ButtonBoost, *ButtonBoost); break;
@@ -123,10 +124,6 @@ void MineController::AddSkillPointFromName(const std::string& text) {
 
 // The HUD.
 
-void MineController::OnClickIAPPackage(const std::string& package) {
-    Dialogs().DialogIAPContent().OnShow(package, {});
-}
-
 void MineController::OnClickPrestigeMine() {
     if (currentPrestigeAvailableMineOrder != -1) OpenPrestigeDialog(currentPrestigeAvailableMineOrder);
 }
@@ -139,14 +136,14 @@ void MineController::OnClickShowResearchShop() {
     ButtonLaboratory->GetNode().SetActive(false);
     Dialogs().ResearchLaboratory<BaseDialog>().OnShow();
     DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(DialogSuperShop::ScrollViewPosition::SKILLS);
+    shop.SetCurrentScrollViewPosition(ScrollViewPosition::SKILLS);
     shop.OnShow();
 }
 
 void MineController::OnClickSuperShop() {
     Dialogs().DialogShop<BaseDialog>().OnHide();
     DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(DialogSuperShop::ScrollViewPosition::DEFAULT);
+    shop.SetCurrentScrollViewPosition(ScrollViewPosition::DEFAULT);
     shop.OnShow();
 }
 

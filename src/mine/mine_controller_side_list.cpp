@@ -4,8 +4,8 @@
 
 #include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
-#include "mine/mine_controller.h"
 #include "engine/text/text.h"
+#include "mine/mine_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/shop/iap_package_controller.h"
 #include "shell/game.h"
@@ -66,8 +66,8 @@ void MineController::UpdateCheckButtonList() {
     ShowTimer(*ButtonFreeSuperCash, Save().FreeCashWatchAdEndTime != 0 && freeCashLeft > 0, freeCashLeft);
 
     const auto& bought = Save().PurchasedIAPPackage;
-    Show(*ButtonPackageStart, std::ranges::find(bought, IAP_PACKAGE_ID::STARTER_1) == bought.end() &&
-                                  (secondMine || shafts > 2));
+    Show(*ButtonPackageStart,
+         std::ranges::find(bought, IAP_PACKAGE_ID::STARTER_1) == bought.end() && (secondMine || shafts > 2));
     UpdateWeekdayPacks(listOpen);
 
     const bool alwaysRate = RemoteSettingsHandler::remoteSettingsHandler->always_show_rate_button;
@@ -83,7 +83,8 @@ void MineController::UpdateOfferButtons() {
     }
     int shown = 0;
     for (const auto& [product, ticks] : Game().IAPPackageController->PackageOfferListRemainTime) {
-        const auto entry = std::ranges::find(IAPPackageButtons, product, &decltype(IAPPackageButtons)::value_type::first);
+        const auto entry =
+            std::ranges::find(IAPPackageButtons, product, &decltype(IAPPackageButtons)::value_type::first);
         if (entry == IAPPackageButtons.end() || ticks <= 0) continue;
         Show(*entry->second, true);
         ShowTimer(*entry->second, true, ticks);

@@ -37,19 +37,20 @@ T& Part(Node& parent, std::string name, Vec2 place = {}) {
 
 View TopBar(MineController& mine, MineBoostController& boosts) {
     const ContinentType continent = BaseController::CurrentContinent();
-    View cash = Column({
-                           Outlined({}, Smallest).Tint(Sunny).AlignLeft().Width(300).As(FIELD(mine.TextCashType)),
-                           Row({
-                                   Outlined({}, Large).Tag(tags::ContinentCashIcon[Index(continent)]).As(
-                                       FIELD(mine.CashTypeIcon)),
-                                   Outlined("0", Huge).AlignLeft().Width(330).As(FIELD(mine.TextCash)),
-                               })
-                               .Spacing(8),
-                       })
-                    .Spacing(0)
-                    .Add<UIButtonController>()
-                    .As(FIELD(mine.CashCounter))
-                    .At(TopLeft, {Margin, -12});
+    View cash =
+        Column(
+            {
+                Outlined({}, Smallest).Tint(Sunny).AlignLeft().Width(300).As(FIELD(mine.TextCashType)),
+                Row({
+                        Outlined({}, Large).Tag(tags::ContinentCashIcon[Index(continent)]).As(FIELD(mine.CashTypeIcon)),
+                        Outlined("0", Huge).AlignLeft().Width(330).As(FIELD(mine.TextCash)),
+                    })
+                    .Spacing(8),
+            })
+            .Spacing(0)
+            .Add<UIButtonController>()
+            .As(FIELD(mine.CashCounter))
+            .At(TopLeft, {Margin, -12});
     View superCash =
         Counter({
                     Icon(DATA_RESOURCES::IMAGE::ICON_SUPER_CASH, 56).Tag(tags::SuperCashIcon),
@@ -73,37 +74,39 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
 }
 
 View IdleCounter(MineController& mine, MineBoostController& boosts) {
-    View counter = Counter({
-                               Icon(DATA_RESOURCES::IMAGE::ICON_IDLE_CASH, 52),
-                               Column({
-                                          Outlined({}, Smallest).Tint(Sunny).AlignLeft().Width(220).As(
-                                              FIELD(mine.TextIdleCashType)),
-                                          Outlined("0/s", Small).AlignLeft().Width(220).As(FIELD(mine.TextIdleCash)),
-                                      })
-                                   .Spacing(0),
-                           })
-                       .Height(88)
-                       .Hidden();
-    View idleBoost = BoostPanel(FIELD(boosts.IdleMultipleText), FIELD(boosts.IdleDurationText))
-                         .As(FIELD(boosts.PanelX2IdleCash));
-    return Row({counter.As(FIELD(mine.IdleCashCounter)), idleBoost})
+    View counter =
+        Counter(
+            {
+                Icon(DATA_RESOURCES::IMAGE::ICON_IDLE_CASH, 52),
+                Column({
+                           Outlined({}, Smallest).Tint(Sunny).AlignLeft().Width(220).As(FIELD(mine.TextIdleCashType)),
+                           Outlined("0/s", Small).AlignLeft().Width(220).As(FIELD(mine.TextIdleCash)),
+                       })
+                    .Spacing(0),
+            })
+            .Height(88);
+    // The idle boost shows only with its counter.
+    View idleBoost =
+        BoostPanel(FIELD(boosts.IdleMultipleText), FIELD(boosts.IdleDurationText)).As(FIELD(boosts.PanelX2IdleCash));
+    return Row({counter, idleBoost})
         .Spacing(8)
-        .Named("IdleGroup")
+        .Hidden()
+        .As(FIELD(mine.IdleCashCounter))
         .At(TopLeft, {Margin, -BarHeight - 8});
 }
 
 View MineName(MineController& mine) {
-    View group = Row({
-                         Outlined({}, Small).As(FIELD(mine.MineNameText)),
-                         Row({Icon("star", 40), Outlined({}, Small).Tint(Sunny).As(FIELD(mine.PrestigeCountText))})
-                             .Spacing(0),
-                     })
-                     .Backed("plate")
-                     .Spacing(12)
-                     .Padding(24, 6)
-                     .Height(60)
-                     .Add<UIButtonController>()
-                     .As(FIELD(mine.ButtonPrestigeGroup));
+    View group =
+        Row({
+                Outlined({}, Small).As(FIELD(mine.MineNameText)),
+                Row({Icon("star", 40), Outlined({}, Small).Tint(Sunny).As(FIELD(mine.PrestigeCountText))}).Spacing(0),
+            })
+            .Backed("plate")
+            .Spacing(12)
+            .Padding(24, 6)
+            .Height(60)
+            .Add<UIButtonController>()
+            .As(FIELD(mine.ButtonPrestigeGroup));
     return Box({group.Over(Center)}).Named("MineNameGroup").Hidden().At(Top, {0, -BarHeight - 40});
 }
 
@@ -129,11 +132,11 @@ View LeftColumn(MineController& mine) {
 }
 
 View SideList(MineController& mine) {
-    View expedition = SideButton("expedition", Tone::Teal)
-                          .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(
-                              FIELD(mine.ExpeditionCompleteIcon))})
-                          .Hidden()
-                          .As(FIELD(mine.ButtonExpedition));
+    View expedition =
+        SideButton("expedition", Tone::Teal)
+            .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
+            .Hidden()
+            .As(FIELD(mine.ButtonExpedition));
     const auto offer = [](std::string_view icon) { return SideButton(icon, Tone::Gold, true).Hidden(); };
     return Column({
                       SideButton("daily_reward", Tone::Green, true).Hidden().As(FIELD(mine.ButtonDailyReward)),

@@ -11,6 +11,7 @@
 #include "mine/mine_controller.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
+#include "services/ads/ad_button_controller.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/notifications/local_notification_controller.h"
 #include "shell/game.h"
@@ -61,6 +62,7 @@ int MileStoneLockController::CurrentAdCount() const {
 
 void MileStoneLockController::SetCurrentAdCount(int count) const {
     MineController().MineSavegame().AdMileStoneCount = count;
+    AdButtonController->CurrentAdCount = count;
 }
 
 Ticks MileStoneLockController::CurrentAdEndTime() const {
@@ -69,14 +71,21 @@ Ticks MileStoneLockController::CurrentAdEndTime() const {
 
 void MileStoneLockController::SetCurrentAdEndTime(Ticks end) const {
     MineController().MineSavegame().AdMileStoneEndTime = end;
+    AdButtonController->CurrentAdEndTime = end;
 }
 
 // Its life.
 
 void MileStoneLockController::Awake() {
     BaseMineController::Awake();
+    AdButtonController->MaxAdAvailable = MISC_PARAMS::AD_MILESTONE_MAX;
+    AdButtonController->AdCooldownTime = MISC_PARAMS::AD_MILESTONE_COOLDOWN;
     SetCurrentAdCount(CurrentAdCount());
     SetCurrentAdEndTime(CurrentAdEndTime());
+    AdButtonController->OnAdChange = [this] {
+        SetCurrentAdCount(AdButtonController->CurrentAdCount);
+        SetCurrentAdEndTime(AdButtonController->CurrentAdEndTime);
+    };
 }
 
 void MileStoneLockController::Start() {
@@ -153,7 +162,6 @@ void MileStoneLockController::OnClickBreak() {
             GetNode().SetActive(false);
             SetState(UnlockState::Init);
             PlaySound(DATA_RESOURCES::AUDIO::EFFECT_PHADA);
-            MineController().CorridorController->UnlockCompleteAnimation();
             break;
         case UnlockState::WatingForUnlock: ShowToast(DATA_TEXT::WAITING_FOR_UNLOCK); break;
         case UnlockState::Init:
@@ -218,8 +226,8 @@ void MileStoneLockController::ShowInitGroup(bool show) {
 // The wait.
 
 double MileStoneLockController::SkipPrice(float remainingSeconds) {
-    const double price = std::floor(std::pow(static_cast<double>(remainingSeconds), static_cast<double>(SkipExponent)) *
-                                    SkipFactor);
+    const double price =
+        std::floor(std::pow(static_cast<double>(remainingSeconds), static_cast<double>(SkipExponent)) * SkipFactor);
     return std::clamp(price, LeastSkipPrice, MostSkipPrice);
 }
 

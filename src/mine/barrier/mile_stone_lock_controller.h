@@ -21,13 +21,13 @@ public:
     Text* TimeText = nullptr;
     Text* TimeRunText = nullptr;
     Text* UnlockedText = nullptr;
-    CoinController* UnlockCost = nullptr;        ///< Its `Cash` is the price in force.
+    CoinController* UnlockCost = nullptr;         ///< Its `Cash` is the price in force.
     CoinController* SuperCashWaitCost = nullptr;  ///< The same, for skipping the rest.
     SpriteButtonController* ButtonBreak = nullptr;
     SpriteButtonController* ButtonWatchAd = nullptr;
     SpriteButtonController* ButtonUseSuperCash = nullptr;
     SpriteRenderer* TimeBarFill = nullptr;
-    /// On `ButtonWatchAd`, once the ads can be shown; until then a tap is the reward itself.
+    /// On `ButtonWatchAd`: the video comes first, and `OnClickWatchAd` is its reward.
     vosk::AdButtonController* AdButtonController = nullptr;
 
     static void BuildView(Node& root);

@@ -1,6 +1,7 @@
 #include "data/constants/data_text.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/mine_layout.h"
+#include "services/ads/ad_button_controller.h"
 #include "shell/ui/world_kit.h"
 #include "shell/widgets/sprite_button_controller.h"
 
@@ -28,8 +29,9 @@ View BarrierButton(Tone tone, Views face) {
 void MileStoneLockController::BuildView(Node& root) {
     auto& lock = root.Add<MileStoneLockController>();
     View init = Box({
-        WorldText(DATA_TEXT::UNLOCK_COST_TEXT, Normal, {1.6F, 0.6F}, OnBoard).Place(-1.45F, 0.72F).As(
-            FIELD(lock.CostText)),
+        WorldText(DATA_TEXT::UNLOCK_COST_TEXT, Normal, {1.6F, 0.6F}, OnBoard)
+            .Place(-1.45F, 0.72F)
+            .As(FIELD(lock.CostText)),
         WorldCoin(CoinType::Cash, Large, {3.2F, 0.7F}, OnBoard).Place(0.75F, 0.72F).As(FIELD(lock.UnlockCost)),
         WorldText({}, Normal, {4.8F, 0.55F}, OnBoard).Place(0, 0.12F).As(FIELD(lock.TimeText)),
         WorldText(DATA_TEXT::UNLOCK_FINISH_TEXT, Large, {4.8F, 0.8F}, OnBoard)
@@ -47,13 +49,17 @@ void MileStoneLockController::BuildView(Node& root) {
         WorldPanel("Images/Gameplay/Underground/progress_fill", {BarWidth - 0.2F, 0.24F}, OnBoard + 1)
             .Place(-(BarWidth - 0.2F) / 2, 0.18F)
             .As(FIELD(lock.TimeBarFill)),
-        BarrierButton(Tone::Gold,
-               {
-                   WorldSprite("video", Face + 1).Scale(0.55F).Place(-0.7F, 0),
-                   WorldText("-30m", Normal, {1.3F, 0.6F}, Face + 1).Place(0.35F, 0),
-               })
+        BarrierButton(
+            Tone::Gold,
+            {
+                WorldText("-30m", Normal, {1.5F, 0.7F}, Face + 1).Place(0.3F, 0),
+                WorldSprite("video", Face + 1).Scale(0.55F).Place(-0.75F, 0).Named("PlayIcon"),
+                WorldSprite("spinner", Face + 1).Scale(0.5F).Place(-0.75F, 0).Named("PlayIconNoVideoAvailable"),
+            })
             .Place(-1.35F, ButtonY)
-            .As(FIELD(lock.ButtonWatchAd)),
+            .Add<vosk::AdButtonController>()
+            .As(FIELD(lock.ButtonWatchAd))
+            .Do([&lock](Node& node) { lock.AdButtonController = node.Get<vosk::AdButtonController>(); }),
         BarrierButton(Tone::Purple, {WorldCoin(CoinType::SuperCash, Normal, {2.1F, 0.6F}, Face + 1)})
             .Place(1.35F, ButtonY)
             .Do([&lock](Node& node) { lock.SuperCashWaitCost = node.GetInChildren<CoinController>(); })

@@ -128,9 +128,8 @@ void BoostController::CalculateIdleCashBonus(bool checkExpireItemOnly) {
 
     // The ad boost's stretch after the last item counts at its plain factor of 2. Played through, it is banked only
     // once it has ended while the game was away.
-    const bool adStretch = checkExpireItemOnly
-                               ? SecondsOf(now - adEnd) > AdEndedWhileAwaySeconds && previousEnd < adEnd
-                               : previousEnd < adEnd;
+    const bool adStretch = checkExpireItemOnly ? SecondsOf(now - adEnd) > AdEndedWhileAwaySeconds && previousEnd < adEnd
+                                               : previousEnd < adEnd;
     if (!adStretch) return;
     const double seconds = SecondsOf(adEnd - std::max(last, previousEnd));
     if (seconds <= 0) return;

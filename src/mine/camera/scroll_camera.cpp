@@ -40,10 +40,9 @@ void ScrollCamera::LateUpdate() {
     if (Inputs().PointerWentUp()) {
         isUp = true;
         if (wasRotating) {
-            yVelocity = _yVelocity.empty()
-                            ? 0
-                            : std::accumulate(_yVelocity.begin(), _yVelocity.end(), 0.0F) /
-                                  static_cast<float>(_yVelocity.size());
+            yVelocity = _yVelocity.empty() ? 0
+                                           : std::accumulate(_yVelocity.begin(), _yVelocity.end(), 0.0F) /
+                                                 static_cast<float>(_yVelocity.size());
             _yVelocity.clear();
             itemTimeTouchPhaseEnded = static_cast<float>(Time().game);
         }

@@ -12,9 +12,9 @@ View SideButton(std::string_view icon, Tone tone, bool timer) {
                       .With({MenuIcon(icon, SideButtonSide - 28).Over(Center, {0, 4})});
     if (!timer) return button;
     View box = Plate({Outlined("0s", Smallest).Width(120).Named("TimeText")}).Padding(10, 0).Height(40);
-    return button
-        .With({box.Hidden().Named("TimeBox").Over(Bottom, {0, -8})})
-        .Do([](Node& node) { node.Get<ButtonMenuHightlight>()->TimeText = node.Find("TimeText")->Get<Text>(); });
+    return button.With({box.Hidden().Named("TimeBox").Over(Bottom, {0, -8})}).Do([](Node& node) {
+        node.Get<ButtonMenuHightlight>()->TimeText = node.Find("TimeText")->Get<Text>();
+    });
 }
 
 View BarButton(std::string_view icon, std::string caption, Tone tone) {
@@ -30,9 +30,9 @@ View Counter(Views children) {
 
 View BoostPanel(Text*& factor, std::string_view factorName, Text*& duration, std::string_view durationName) {
     return Row({
-               Outlined("x2", Small).Tint(Sunny).As(factor, factorName),
-               Outlined({}, Smallest).Width(112).AlignLeft().As(duration, durationName),
-           })
+                   Outlined("x2", Small).Tint(Sunny).As(factor, factorName),
+                   Outlined({}, Smallest).Width(112).AlignLeft().As(duration, durationName),
+               })
         .Backed("plate")
         .Spacing(8)
         .Padding(16, 4)

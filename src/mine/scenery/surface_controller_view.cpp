@@ -1,5 +1,5 @@
-#include "data/constants/data_resources.h"
 #include "data/constants/animation.h"
+#include "data/constants/data_resources.h"
 #include "mine/mine_layout.h"
 #include "mine/scenery/cloud_controller.h"
 #include "mine/scenery/sand_controller.h"
@@ -49,10 +49,12 @@ void SurfaceController::BuildView(Node& root) {
         .Onto(root);
 
     Box({
-            WorldSprite(std::string(Desert) + "desert_clouds", mine_order::Sky + 4).Place(0, 1.4F).As(
-                FIELD(sand.Cloud1)),
-            WorldSprite(std::string(Desert) + "desert_clouds", mine_order::Sky + 4).Place(0, 1.4F).As(
-                FIELD(sand.Cloud2)),
+            WorldSprite(std::string(Desert) + "desert_clouds", mine_order::Sky + 4)
+                .Place(0, 1.4F)
+                .As(FIELD(sand.Cloud1)),
+            WorldSprite(std::string(Desert) + "desert_clouds", mine_order::Sky + 4)
+                .Place(0, 1.4F)
+                .As(FIELD(sand.Cloud2)),
         })
         .Onto(*root.Find("SandController"));
     Box({

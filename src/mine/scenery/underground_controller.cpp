@@ -44,12 +44,13 @@ void UndergroundController::Start() {
     BaseMineController::Start();
     for (int tier = 0; tier < TierCount; ++tier) CreateTier(tier);
     for (int shafts = ShaftsPerBarrier; shafts < TierCount; shafts += ShaftsPerBarrier) CreateMileStone(shafts);
-    for (int rows = 2; rows <= 4; ++rows) ScatterBigStones(rows, TierBackgroundControllers[5 * rows]->GetNode().LocalPosition().y);
+    for (int rows = 2; rows <= 4; ++rows)
+        ScatterBigStones(rows, TierBackgroundControllers[5 * rows]->GetNode().LocalPosition().y);
 }
 
 void UndergroundController::CreateTier(int tier) {
-    auto& background = InstantiateTemplate<TierBackgroundController>(DATA_RESOURCES::PREFAB::TIER_BACKGROUND,
-                                                                     TierBackgroundGroup);
+    auto& background =
+        InstantiateTemplate<TierBackgroundController>(DATA_RESOURCES::PREFAB::TIER_BACKGROUND, TierBackgroundGroup);
     Node& node = background.GetNode();
     node.Get<SortingGroup>()->SetSortingOrder(mine_order::TierBackground + TierCount - 1 - tier);
     node.SetLocalPosition({0, TierY(tier)});

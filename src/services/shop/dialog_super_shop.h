@@ -13,9 +13,6 @@ enum class ScrollViewPosition { DEFAULT, SPECIAL_OFFER, SUPER_CASH, BOOSTS, GOLD
 /// The shop of super cash and offers.
 class DialogSuperShop : public BaseDialog {
 public:
-    /// The sections of the shop, from the top.
-    enum class ScrollViewPosition { DEFAULT, SPECIAL_OFFER, SUPER_CASH, BOOSTS, GOLD, CHESTS, SKILLS };
-
     Node* TestStoreRow = nullptr;
     /// The offer of the permanent double income, hidden once it is owned.
     Node* Incomex2Panel = nullptr;
