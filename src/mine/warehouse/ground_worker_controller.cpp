@@ -1,5 +1,5 @@
-#include "data/constants/animation.h"
 #include "mine/warehouse/ground_worker_controller.h"
+#include "data/constants/animation.h"
 
 #include "engine/render/skeleton_animation.h"
 #include "engine/text/text.h"
@@ -166,7 +166,9 @@ void GroundWorkerController::ShowDelivery() {
 }
 
 CoinController& GroundWorkerController::CopyLabel() const {
-    Node& copy = ui::OreLabel(1.8F).Into(GroundController->GetNode());
+    // Room for a second line, with the boost.
+    Node& copy =
+        ui::WorldCoin(CurrentCoinType(), ui::Small, {2.6F, 0.9F}, mine_order::Labels).Into(GroundController->GetNode());
     copy.SetLocalPosition(GetNode().LocalPosition() + CoinController->GetNode().LocalPosition());
     copy.SetScale(CoinController->GetNode().Scale());
     return *copy.Get<vosk::CoinController>();
