@@ -1,5 +1,5 @@
-#include "data/constants/analytic_event.h"
 #include "mine/station_worker.h"
+#include "data/constants/analytic_event.h"
 
 #include <algorithm>
 

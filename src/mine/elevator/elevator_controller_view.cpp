@@ -23,11 +23,11 @@ void ElevatorController::BuildView(Node& root) {
     const bool sand = CurrentContinent() == ContinentType::Sand;
     const Vec2 store = sand ? StoreLabelSand : StoreLabel;
     Box({
-            Box().Place(CageTop.x, CageTop.y).Do([&elevator](Node& cage) {
+            Box().Named("ElevatorWorkerController").Place(CageTop.x, CageTop.y).Do([&elevator](Node& cage) {
                 elevator.ElevatorWorkerController = &cage.Add<vosk::ElevatorWorkerController>(elevator);
                 elevator.ElevatorWorkerController->BuildView();
             }),
-            Box().Place(SeatSpot.x, SeatSpot.y).Do([&elevator](Node& seat) {
+            Box().Named("ElevatorManagerController").Place(SeatSpot.x, SeatSpot.y).Do([&elevator](Node& seat) {
                 elevator.ElevatorManagerController = &seat.Add<vosk::ElevatorManagerController>(elevator);
                 elevator.ElevatorManagerController->BuildView();
             }),

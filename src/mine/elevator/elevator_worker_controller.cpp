@@ -1,5 +1,5 @@
-#include "data/constants/animation.h"
 #include "mine/elevator/elevator_worker_controller.h"
+#include "data/constants/animation.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "data/constants/animation.h"
 #include "mine/elevator/house_props.h"
+#include "data/constants/animation.h"
 
 #include "engine/render/skeleton_animation.h"
 #include "mine/character_controller_sekeleton.h"
@@ -27,7 +27,8 @@ void HouseProps::BuildView(Node& root) {
                 .As(FIELD(props.MineResource)),
             Prop(Helpers.at(Index(CurrentContinent())),
                  loops ? ANIMATION::COMMON_ANIMATION : ANIMATION::SQUIRREL_BACKWARD, mine_order::Houses + 2)
-                .Place(elevator_layout::Helper.x - elevator_layout::Chute.x, elevator_layout::Helper.y - elevator_layout::Chute.y)
+                .Place(elevator_layout::Helper.x - elevator_layout::Chute.x,
+                       elevator_layout::Helper.y - elevator_layout::Chute.y)
                 .As(FIELD(props.Helper)),
         })
         .Onto(root);

@@ -1,6 +1,6 @@
+#include "mine/managers/base_manager_controller.h"
 #include "data/constants/analytic_event.h"
 #include "data/constants/animation.h"
-#include "mine/managers/base_manager_controller.h"
 
 #include "data/data_utils.h"
 #include "data/save/mine_savegame.h"

@@ -1,12 +1,12 @@
-#include "data/constants/analytic_event.h"
 #include "mine/shafts/corridor_level_controller.h"
+#include "data/constants/analytic_event.h"
 
 #include <cmath>
 #include <limits>
 
 #include "data/save/mine_savegame.h"
-#include "engine/time/frame_time.h"
 #include "engine/text/text.h"
+#include "engine/time/frame_time.h"
 #include "engine/world/sprite_renderer.h"
 #include "mine/elevator/elevator_controller.h"
 #include "mine/elevator/elevator_worker_controller.h"
@@ -282,8 +282,13 @@ void CorridorLevelController::OnLevelUpChangeSkin() {
         lamp = CorridorFinalTransform->LocalPosition();
     }
     CandleLevel1->GetNode().SetLocalPosition(lamp);
+    // A new kind of light shows at once, not at its loop's next frame.
     CandleLevel1->SetAnimation(light);
-    if (grade == TwoLampGrade) CandleLevel2->SetAnimation(GAMEPLAY_MINE_LIGHT);
+    CandleLevel1->SetFrame(0);
+    if (grade == TwoLampGrade) {
+        CandleLevel2->SetAnimation(GAMEPLAY_MINE_LIGHT);
+        CandleLevel2->SetFrame(0);
+    }
 }
 
 void CorridorLevelController::InitSandByTier() {

@@ -64,7 +64,7 @@ void CorridorLevelController::BuildView(Node& root) {
                        .As(FIELD(shaft.CorridorBoxResource))})
             .As(FIELD(shaft.CorridorBox)),
         Box().Place(CrewX, FloorY).As(FIELD(shaft.CorridorWorkerControllersGroup)),
-        Box().Place(SeatX, FloorY).Do([&shaft](Node& seat) {
+        Box().Named("CorridorManagerController").Place(SeatX, FloorY).Do([&shaft](Node& seat) {
             shaft.CorridorManagerController = &seat.Add<vosk::CorridorManagerController>(shaft);
             shaft.CorridorManagerController->BuildView();
             seat.SetActive(false);

@@ -1,5 +1,5 @@
-#include "data/constants/animation.h"
 #include "mine/shafts/corridor_worker_controller.h"
+#include "data/constants/animation.h"
 
 #include "engine/render/skeleton_animation.h"
 #include "engine/world/collider.h"

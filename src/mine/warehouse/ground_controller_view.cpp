@@ -18,7 +18,7 @@ void GroundController::BuildView(Node& root) {
     auto& ground = root.Add<GroundController>();
     Box({
             LevelSign().Place(SignSpot.x, SignSpot.y).As(FIELD(ground.LevelTextController)),
-            Box().Place(SeatSpot.x, SeatSpot.y).Do([&ground](Node& seat) {
+            Box().Named("GroundManagerController").Place(SeatSpot.x, SeatSpot.y).Do([&ground](Node& seat) {
                 ground.GroundManagerController = &seat.Add<vosk::GroundManagerController>(ground);
                 ground.GroundManagerController->BuildView();
             }),
