@@ -9,7 +9,7 @@ namespace {
 
 // From the transporters' home, at the warehouse's left.
 constexpr Vec2 SignSpot{0.55F, 2.15F};
-constexpr Vec2 SeatSpot{2.45F, 0.02F};
+constexpr Vec2 SeatSpot{1.2F, 0.02F};  ///< In the doorway.
 
 }  // namespace
 
