@@ -12,7 +12,7 @@ namespace {
 
 constexpr float FigureScale = 0.85F;
 constexpr float SkillButtonSide = 0.9F;
-constexpr float SkillButtonY = 1.95F;
+constexpr float SkillButtonY = 2.0F;
 
 }  // namespace
 

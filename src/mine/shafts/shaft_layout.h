@@ -17,7 +17,7 @@ inline constexpr float BoxLabelWidth = 1.3F;
 inline constexpr engine::Vec2 SignSpot{-2.6F, 0.68F};
 inline constexpr engine::Vec2 PlateSpot{-2.72F, -1.55F};  ///< On the rock under the box.
 
-inline constexpr float SeatX = -1.5F;
+inline constexpr float SeatX = -1.35F;
 /// Where the crew waits. From here a miner's sack, thrown as he arrives, lands in the box.
 inline constexpr float CrewX = -0.5F;
 inline constexpr float BarY = 0.72F;
