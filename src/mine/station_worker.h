@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/input/handlers.h"
 #include "mine/character_controller_sekeleton.h"
 
@@ -32,7 +34,8 @@ private:
     /// What is left of a step of that length.
     float BeginStep(double seconds);
 
-    double stepEnd_ = 0;  ///< The game time at which the last step was due.
+    double stepEnd_ = 0;          ///< The game time at which the last step was due.
+    std::int64_t endFrame_ = -1;  ///< The frame in which the last step ended.
 };
 
 }  // namespace vosk
