@@ -202,9 +202,7 @@ void MineController::Update() {
 }
 
 int MineController::NumberActiveCorridor() const {
-    if (!CorridorController) return 0;
-    const auto& levels = CorridorController->CorridorLevelControllers;
-    return static_cast<int>(std::ranges::count_if(levels, &CorridorLevelController::IsActiveMine));
+    return CorridorController ? CorridorController->NumberActiveCorridor() : 0;
 }
 
 std::optional<double> MineController::NextShaftPrice() const {
@@ -262,7 +260,11 @@ void MineController::OnBuyNewShaft() {
 void MineController::UpdateIdleCash() {
     MineModel->UpdateIdleCash();
     const double rate = MineSavegame().IdleCash;
-    if (Save().CurrentMineUnlocked > 0 || rate > 0) IdleCashCounter->SetActive(true);
+    if (Save().CurrentMineUnlocked > 0 || rate > 0) {
+        IdleCashCounter->SetActive(true);
+        const auto& levels = CorridorController->CorridorLevelControllers;
+        if (Save().CurrentMineUnlocked == 0 && !levels.empty()) levels.front()->CompleteTutorial();
+    }
     TextIdleCash->SetText(NumberFormatter::MinifyFormat(rate) + "/s");
     OnUpdateIdleCash.Invoke();
 }
