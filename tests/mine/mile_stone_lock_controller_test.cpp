@@ -15,7 +15,7 @@ using State = MileStoneLockController::UnlockState;
 
 class Barrier : public GameTest {
 protected:
-    void SetUp() override { Play("include _veteran.play\n start\n wait 1"); }
+    void SetUp() override { Play("include _middle.play\n start\n wait 1"); }
 
     static MileStoneLockController& lock() { return *Game().MineController->MileStoneLockController; }
     static MineSavegame& mine() { return Data().CurrentMineSavegame(); }
@@ -69,7 +69,7 @@ TEST_F(Barrier, ConfirmingTheSkipAfterTheWaitHasEndedChargesNothing) {
     Save().SuperCash = 500;
     Play("wait 0.5\n tap ButtonBreak\n wait 0.2\n tap ButtonUseSuperCash\n wait 0.5");
     // The confirmation stands open while the wait runs out.
-    Play("away 3700\n wait 0.2");
+    Play("clock 3700\n wait 0.2");
     ASSERT_EQ(lock().State(), State::UnlockFinished);
     Play("tap ButtonConfirm\n wait 0.5");
     EXPECT_EQ(Save().SuperCash, 500);

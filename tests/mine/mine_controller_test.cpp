@@ -13,7 +13,7 @@ namespace {
 
 class MineRoot : public GameTest {
 protected:
-    void SetUp() override { Play("include _veteran.play\n start\n wait 1"); }
+    void SetUp() override { Play("include _middle.play\n start\n wait 1"); }
 
     static MineController& root() { return *Game().MineController; }
     static void Packs(int daily, int premium, Ticks lastPayout) {
