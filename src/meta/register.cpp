@@ -3,6 +3,12 @@
 #include "data/constants/data_resources.h"
 #include "data/constants/scene.h"
 #include "meta/chests/open_chest.h"
+#include "meta/expedition/dialog_exp_info.h"
+#include "meta/expedition/dialog_expedition_boost.h"
+#include "meta/expedition/expedition.h"
+#include "meta/expedition/expedition_component.h"
+#include "meta/expedition/expedition_detail.h"
+#include "meta/expedition/expedition_item_component.h"
 #include "meta/workshop/dialog_ws_info.h"
 #include "meta/workshop/work_shop.h"
 #include "meta/workshop/worker_card.h"
@@ -20,6 +26,14 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
                     [](Node& scene) { WorldMapController::BuildView(scene.AddChild("WorldMapController")); });
     templates.Register(SIDE_BAR_COLLECT_CONTENT, SideBarCollectContent::BuildView);
     templates.Register(SIDE_BAR_PRESTIGE_CONTENT, SideBarPrestigeContent::BuildView);
+
+    // Expeditions.
+    templates.Register(EXPEDITION, Expedition::BuildView);
+    templates.Register(EXPEDITION_DETAIL, ExpeditionDetail::BuildView);
+    templates.Register(DIALOG_EXPEDITION_BOOST, DialogExpeditionBoost::BuildView);
+    templates.Register(DIALOG_EXP_INFO, DialogExpInfo::BuildView);
+    templates.Register(EXPEDITION_COMPONENT, ExpeditionComponent::BuildView);
+    templates.Register(EXPEDITION_ITEM_COMPONENT, ExpeditionItemComponent::BuildView);
 
     // Laboratory, chests and workshop.
 
