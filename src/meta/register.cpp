@@ -2,13 +2,17 @@
 
 #include "data/constants/data_resources.h"
 #include "data/constants/scene.h"
+#include "meta/chests/dialog_chest_confirm.h"
+#include "meta/chests/dialog_chest_shop.h"
 #include "meta/chests/open_chest.h"
+#include "meta/daily_reward/dialog_daily_reward.h"
 #include "meta/expedition/dialog_exp_info.h"
 #include "meta/expedition/dialog_expedition_boost.h"
 #include "meta/expedition/expedition.h"
 #include "meta/expedition/expedition_component.h"
 #include "meta/expedition/expedition_detail.h"
 #include "meta/expedition/expedition_item_component.h"
+#include "meta/idle_cash/dialog_idle_cash.h"
 #include "meta/workshop/dialog_ws_info.h"
 #include "meta/workshop/work_shop.h"
 #include "meta/workshop/worker_card.h"
@@ -42,8 +46,12 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
     templates.Register(WORKSHOP, WorkShop::BuildView);
     templates.Register(DIALOG_WS_INFO, DialogWSInfo::BuildView);
     templates.Register(WORKER_CARD, WorkerCard::BuildView);
+    templates.Register(DIALOG_CHEST_SHOP, DialogChestShop::BuildView);
+    templates.Register(DIALOG_CHEST_CONFIRM, DialogChestConfirm::BuildView);
 
     // Rewards for coming back.
+    templates.Register(DIALOG_IDLE_CASH, DialogIdleCash::BuildView);
+    templates.Register(DIALOG_DAILY_REWARD, DialogDailyReward::BuildView);
 }
 
 }  // namespace vosk
