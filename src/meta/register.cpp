@@ -13,6 +13,9 @@
 #include "meta/expedition/expedition_detail.h"
 #include "meta/expedition/expedition_item_component.h"
 #include "meta/idle_cash/dialog_idle_cash.h"
+#include "meta/laboratory/dialog_reset_skill.h"
+#include "meta/laboratory/research_laboratory.h"
+#include "meta/prestige/dialog_prestige.h"
 #include "meta/workshop/dialog_ws_info.h"
 #include "meta/workshop/work_shop.h"
 #include "meta/workshop/worker_card.h"
@@ -30,6 +33,7 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
                     [](Node& scene) { WorldMapController::BuildView(scene.AddChild("WorldMapController")); });
     templates.Register(SIDE_BAR_COLLECT_CONTENT, SideBarCollectContent::BuildView);
     templates.Register(SIDE_BAR_PRESTIGE_CONTENT, SideBarPrestigeContent::BuildView);
+    templates.Register(DIALOG_PRESTIGE, DialogPrestige::BuildView);
 
     // Expeditions.
     templates.Register(EXPEDITION, Expedition::BuildView);
@@ -39,7 +43,9 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
     templates.Register(EXPEDITION_COMPONENT, ExpeditionComponent::BuildView);
     templates.Register(EXPEDITION_ITEM_COMPONENT, ExpeditionItemComponent::BuildView);
 
-    // Laboratory, chests and workshop.
+    // Laboratory.
+    templates.Register(RESEARCH_LABORATORY, ResearchLaboratory::BuildView);
+    templates.Register(DIALOG_RESET_SKILL, DialogResetSkill::BuildView);
 
     // Chests and the workshop.
     templates.Register(OPENCHEST, OpenChest::BuildView);
