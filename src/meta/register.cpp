@@ -16,6 +16,8 @@
 #include "meta/laboratory/dialog_reset_skill.h"
 #include "meta/laboratory/research_laboratory.h"
 #include "meta/prestige/dialog_prestige.h"
+#include "meta/skill_shop/dialog_skill_shop.h"
+#include "meta/skill_shop/dialog_skill_shop_item.h"
 #include "meta/workshop/dialog_ws_info.h"
 #include "meta/workshop/work_shop.h"
 #include "meta/workshop/worker_card.h"
@@ -46,6 +48,8 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
     // Laboratory.
     templates.Register(RESEARCH_LABORATORY, ResearchLaboratory::BuildView);
     templates.Register(DIALOG_RESET_SKILL, DialogResetSkill::BuildView);
+    templates.Register(DIALOG_SKILL_SHOP, DialogSkillShop::BuildView);
+    templates.Register(DIALOG_SKILL_SHOP_ITEM, DialogSkillShopItem::BuildView);
 
     // Chests and the workshop.
     templates.Register(OPENCHEST, OpenChest::BuildView);
