@@ -40,7 +40,6 @@ void OpenChest::Awake() {
     ButtonBack->OnClickCallback = [this] { UpdateChestPosition(-1, true); };
     ButtonNext->OnClickCallback = [this] { UpdateChestPosition(1, true); };
     ButtonSkipAnimation->OnClickCallback = [this] { OnClickSkipAnimation(); };
-    buttonClose->OnClickCallback = [this] { OnHide(); };
 }
 
 void OpenChest::Start() {
