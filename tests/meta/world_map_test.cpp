@@ -122,5 +122,20 @@ TEST_F(WorldMap, BoostingAContinentStartsEndedBoostsFromNow) {
     EXPECT_FALSE(Map().SideBarClickout->GetNode().IsActive());
 }
 
+TEST_F(WorldMap, NoMineOwesANegativeSum) {
+    // A broken rate, and a clock that was set back an hour.
+    Open("_middle.play", "freeze on\n set-state /Mines/0/IdleCash -1e15\n set-state /Mines/0/IdleBonusCashGain -5");
+    EXPECT_GE(Save().Mines[0]->IdleCash, 0);
+    Play("clock -3600\n wait 0.2");
+    EXPECT_EQ(Save().Mines[0]->CurrentIdleCash(), 0);
+    EXPECT_THAT(Area(0).CommonInArea->MineName->GetText(), testing::Not(HasSubstr("-")));
+
+    const double cash = Save().Cash;
+    Play("tap ButtonCollect\n wait 0.5");
+    EXPECT_THAT(TextAt("SidebarCollectContent[0]/CoinText"), testing::Not(HasSubstr("-")));
+    WatchVideo("ButtonCollectx2");
+    EXPECT_EQ(Save().Cash, cash);
+}
+
 }  // namespace
 }  // namespace vosk
