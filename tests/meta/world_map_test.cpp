@@ -137,5 +137,26 @@ TEST_F(WorldMap, NoMineOwesANegativeSum) {
     EXPECT_EQ(Save().Cash, cash);
 }
 
+TEST_F(WorldMap, TheDockOpensWhatIsUnlockedAndNamesWhatIsNot) {
+    Open();
+    Play("tap WorldMapController/ButtonWorkshop");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Buy Mine Shaft 10 to unlock Workshop!"));
+    Play("wait 3\n tap WorldMapController/ButtonExpedition");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Buy Gold Mine to unlock Expedition!"));
+    Play("wait 3\n tap ButtonEventMine\n expect-event analytics click_event_mine");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Coming Soon"));
+    // The laboratory takes care of its own lock.
+    Play("tap ButtonResearchLab\n wait 1\n expect LockIcon");
+}
+
+TEST_F(WorldMap, TheDockOpensTheWorkshopAndTheExpeditionsOnceTheyAreUnlocked) {
+    Open("_middle.play");
+    Play("tap WorldMapController/ButtonWorkshop\n wait 1");
+    EXPECT_TRUE(Dialogs().FindOpen(DATA_RESOURCES::PREFAB::WORKSHOP));
+    Dialogs().HideAllDialog();
+    Play("wait 0.5\n tap WorldMapController/ButtonExpedition\n wait 1");
+    EXPECT_TRUE(Dialogs().FindOpen(DATA_RESOURCES::PREFAB::EXPEDITION));
+}
+
 }  // namespace
 }  // namespace vosk
