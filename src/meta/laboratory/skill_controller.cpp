@@ -18,10 +18,10 @@ void SkillController::OnSkillChanged() {
     ResetParam();
     CalculateParam();
     SetManagerParams();
-    // A barrier being broken takes the new time and price at once.
-    if (Game().MineController.Runs()) {
-        MileStoneLockController* barrier = Game().MineController->MileStoneLockController;
-        if (barrier && barrier->GetNode().IsActive()) barrier->UpdateData();
+    // The barrier in view shows its price and its time with the new reductions; a hidden one reads them when shown.
+    if (Game().MineController.Runs() && Game().MineController->MileStoneLockController &&
+        Game().MineController->MileStoneLockController->GetNode().IsActive()) {
+        Game().MineController->MileStoneLockController->UpdateData();
     }
 }
 
