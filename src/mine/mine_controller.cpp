@@ -281,6 +281,8 @@ void MineController::ShowIdleCashGain() {
     vosk::MineSavegame& mine = Data().CurrentMineSavegame();
     const auto seconds = static_cast<std::int64_t>(
         std::min(SecondsOf(Now() - mine.MineLastTimeVisit), static_cast<double>(CONST::IDLE_MAX_SECONDS)));
+    Log("You offline for: {}", seconds);
+    // The boosts count the whole absence, past the cap.
     Game().BoostController->CalculateIdleCashBonus(false);
     // Neither part of what the mine earned away can be owed.
     Dialogs().DialogIdleCash().OnShow(seconds, std::max(static_cast<double>(seconds) * Data().IdleCash(), 0.0),
