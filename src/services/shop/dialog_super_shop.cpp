@@ -108,7 +108,6 @@ void DialogSuperShop::BuildOffers() {
         OnTestStorePurchaseFailed(product, reason);
     };
     TestStoreRow->Find("Status")->Get<Text>()->SetText("Have Purchased");
-    TestStoreRow->SetActive(false);
 
     std::size_t made = 0;
     for (const Store::Product& product : Use<Store>().Catalogue()) {

@@ -43,7 +43,7 @@ public:
     DialogSuperShopIAPPanel* SuperPowerPack = nullptr;
     DialogSuperShopIAPPanel* DailySuperCashPack = nullptr;
     DialogSuperShopIAPPanel* PremiumnSuperCashPack = nullptr;
-    Node* TestStoreRow = nullptr;  ///< Hidden until a developer's coupon shows it.
+    Node* TestStoreRow = nullptr;  ///< Hidden until a developer's coupon shows it, at any time.
     Node* IAPContent = nullptr;    ///< The rows of super cash.
     UIButtonController* ButtonOpenShop = nullptr;
     UIButtonController* ButtonDailyReward = nullptr;

@@ -56,7 +56,7 @@ void DialogSuperShop::BuildView(Node& root) {
                            Panel::Panel(PREMIUM_SUPER_CASH_PACKAGE).As(FIELD(dialog.PremiumnSuperCashPack)),
                            Head("Super Cash").As(FIELD(dialog.superCashRect)),
                            Shelf().As(FIELD(dialog.IAPContent)),
-                           TestRow().As(FIELD(dialog.TestStoreRow)),
+                           TestRow().Hidden().As(FIELD(dialog.TestStoreRow)),
                            Row({
                                    TextButton("Boosts", Tone::Teal).Flex().As(FIELD(dialog.ButtonOpenShop)),
                                    TextButton("Daily Gift", Tone::Teal).Flex().As(FIELD(dialog.ButtonDailyReward)),
