@@ -1,6 +1,7 @@
 #include "data/constants/data_resources.h"
 #include "data/constants/iap_package_id.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/chests/dialog_chest_item.h"
 #include "services/shop/dialog_super_shop.h"
 #include "services/shop/dialog_super_shop_iap_panel.h"
 #include "services/shop/iap_button.h"
@@ -72,6 +73,11 @@ void DialogSuperShop::BuildView(Node& root) {
                            Head("Chests").As(FIELD(dialog.chestsRect)),
                            Panel::Panel(SMALL_CHEST_PACKAGE).As(FIELD(dialog.SmallChestPack)),
                            Panel::Panel(BIG_CHEST_PACKAGE).As(FIELD(dialog.BigChestPack)),
+                           Grid(2, {264, 420},
+                                {DialogChestItem::Item(ChestType::Normal), DialogChestItem::Item(ChestType::Rare),
+                                 DialogChestItem::Item(ChestType::Epic), DialogChestItem::Item(ChestType::Legendary)})
+                               .Spacing(24)
+                               .Named("ChestItems"),
                            Head("Skill Points").As(FIELD(dialog.skillsRect)),
                            Panel::Panel(SMALL_SKILL_POINT).As(FIELD(dialog.SmallSkillPointPack)),
                            Panel::Panel(BIG_SKILL_POINT).As(FIELD(dialog.BigSkillPointPack)),
