@@ -2,6 +2,9 @@
 
 #include "data/constants/data_resources.h"
 #include "mine_dialogs/boosts/dialog_shop_item.h"
+#include "mine_dialogs/managers/dialog_manager.h"
+#include "mine_dialogs/managers/dialog_manager_item.h"
+#include "mine_dialogs/managers/dialog_manager_sell.h"
 #include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
 
 namespace vosk {
@@ -10,6 +13,9 @@ void RegisterMineDialogs([[maybe_unused]] Templates& templates) {
     using namespace DATA_RESOURCES::PREFAB;
 
     // Managers, upgrades and boosts.
+    templates.Register(DIALOG_MANAGER, DialogManager::BuildView);
+    templates.Register(DIALOG_MANAGER_ITEM, DialogManagerItem::BuildView);
+    templates.Register(DIALOG_MANAGER_SELL, DialogManagerSell::BuildView);
     templates.Register(DIALOG_SHOP_ITEM, DialogShopItem::BuildView);
 
     // Tutorial and settings.
