@@ -1,5 +1,8 @@
 #include "mine/mine_controller.h"
 
+#include "mine/grant_text.h"
+#include "shell/game.h"
+
 namespace vosk {
 
 int MineController::NumberActiveCorridor() const {
@@ -17,5 +20,13 @@ void MineController::ShowRatePopup() {}
 void MineController::ShowDailyGiftPopup() {}
 void MineController::CheckDailyCashPurchased() {}
 void MineController::OnClickSuperShop() {}
+
+void MineController::AddItemFromName(const std::string& name) {
+    if (const auto itemID = GrantText::ItemID(name, Data())) AddItem(*itemID, true, 1);
+}
+
+void MineController::AddSkillPointFromName(const std::string& text) {
+    if (const auto points = GrantText::ParseSkillPoints(text)) AddSkillPoint(points->count, points->continent, true);
+}
 
 }  // namespace vosk

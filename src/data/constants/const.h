@@ -25,6 +25,8 @@ inline constexpr const char* COMPLETED_FIRST_TASK = "COMPLETED_FIRST_TASK";
 inline constexpr const char* FIRST_PLAY_GAME = "FIRST_PLAY_GAME";
 /// The preference key of the number of returns to the game.
 inline constexpr const char* NUMBER_COMEBACK_GAME = "NUMBER_COMEBACK_GAME";
+/// The tick count of the last payout of the fifteen-day super-cash packs, as decimal text.
+inline constexpr const char* LAST_TIME_CHECK_DAILY_CASH_PURCHASED = "LAST_TIME_CHECK_DAILY_CASH_PURCHASED";
 
 // The reference layout, in pixels, and its half height in world units.
 inline constexpr float SCREEN_GRAPHIC_WIDTH = 1080;
