@@ -5,6 +5,8 @@
 #include "mine_dialogs/managers/dialog_manager.h"
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
+#include "mine_dialogs/settings/dialog_setting.h"
+#include "mine_dialogs/settings/dialog_setting_statistic.h"
 #include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
 
 namespace vosk {
@@ -21,6 +23,8 @@ void RegisterMineDialogs([[maybe_unused]] Templates& templates) {
     // Tutorial and settings.
     templates.Register(TUTORIAL_ARROW, TutorialArrowController::BuildView);
     templates.Register(TUTORIAL_ARROW_UI, TutorialArrowUIController::BuildView);
+    templates.Register(DIALOG_SETTING, DialogSetting::BuildView);
+    templates.Register(DIALOG_SETTING_STATISTIC, DialogSettingStatistic::BuildView);
 }
 
 }  // namespace vosk

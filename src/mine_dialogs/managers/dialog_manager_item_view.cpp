@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/value_pair_view.h"
 #include "shell/widgets/value_group_controller.h"

@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "mine_dialogs/managers/dialog_manager.h"
 #include "shell/ui/frame.h"
 
