@@ -2,10 +2,13 @@
 
 #include "app/provided.h"
 #include "platform/standins/avatar_host.h"
+#include "platform/standins/local_admob.h"
 #include "platform/standins/local_analytics.h"
+#include "platform/standins/local_audience_network.h"
 #include "platform/standins/local_notifications.h"
 #include "platform/standins/local_remote_settings.h"
 #include "platform/standins/local_social_network.h"
+#include "platform/standins/local_vidlark.h"
 
 namespace vosk {
 
@@ -21,7 +24,7 @@ public:
     /// Hands the game what has happened since its last frame.
     void Deliver(double realSeconds) {
         remoteSettings_->Advance(realSeconds);
-        queue_.Deliver();
+        queue_.Deliver(realSeconds);
     }
 
 private:
@@ -33,6 +36,9 @@ private:
     Provided<NotificationService, LocalNotifications> notifications_{context_};
     Provided<SocialNetwork, LocalSocialNetwork> social_{context_};
     Provided<engine::Http, AvatarHost> avatars_{context_, *social_, engine::Use<engine::Http>()};
+    Provided<AdmobRewardedVideo, LocalAdmob> admob_{context_};
+    Provided<AudienceNetwork, LocalAudienceNetwork> audienceNetwork_{context_};
+    Provided<VidlarkAds, LocalVidlark> vidlark_{context_};
 };
 
 }  // namespace vosk

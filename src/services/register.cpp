@@ -1,6 +1,8 @@
 #include "shell/register.h"
 
 #include "data/constants/data_resources.h"
+#include "services/ads/dialog_free_super_cash.h"
+#include "services/ads/dialog_x2_ad_boost.h"
 #include "services/rate/dialog_rate.h"
 #include "services/server/dialog_choose_save_game.h"
 #include "services/server/dialog_coupon.h"
@@ -29,6 +31,8 @@ void RegisterServices(Templates& templates) {
     templates.Register(FRIEND_ICON_MINE_UI, FriendFBIconInMine::BuildMapView);
 
     // Ads, shop and offers.
+    templates.Register(DIALOG_x2_AD_BOOST, Dialogx2AdBoost::BuildView);
+    templates.Register(DIALOG_FREE_SUPER_CASH, DialogFreeSuperCash::BuildView);
 }
 
 }  // namespace vosk

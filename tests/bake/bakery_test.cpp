@@ -200,22 +200,25 @@ TEST_F(BakeryTest, ACatalogueCutShortAnywhereIsRefused) {
 
 TEST(PackerTest, FillsAPageTightlyWithoutOverlaps) {
     constexpr int Side = 512;
-    engine::Random random(7);
-    Packer packer(Side, Side);
-    Bitmap taken(Side, Side);
-    int area = 0;
-    for (int height = 120; height > 4; --height) {
-        for (int i = 0; i < 3; ++i) {
-            const std::optional<Box> box = packer.Insert(random.Int(5, height + 20), height);
-            if (!box) continue;
-            ASSERT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= Side && box->Bottom() <= Side);
-            ASSERT_EQ(taken.Crop(*box).PaintedBox(), Box{});
-            taken.Paste(Bitmap(box->width, box->height, Red), box->x, box->y, 0);
-            area += box->width * box->height;
+    for (const Packer::Rule rule : {Packer::Rule::HighestTop, Packer::Rule::HighestBottom}) {
+        SCOPED_TRACE(static_cast<int>(rule));
+        engine::Random random(7);
+        Packer packer(Side, Side, rule);
+        Bitmap taken(Side, Side);
+        int area = 0;
+        for (int height = 120; height > 4; --height) {
+            for (int i = 0; i < 3; ++i) {
+                const std::optional<Box> box = packer.Insert(random.Int(5, height + 20), height);
+                if (!box) continue;
+                ASSERT_TRUE(box->x >= 0 && box->y >= 0 && box->Right() <= Side && box->Bottom() <= Side);
+                ASSERT_EQ(taken.Crop(*box).PaintedBox(), Box{});
+                taken.Paste(Bitmap(box->width, box->height, Red), box->x, box->y, 0);
+                area += box->width * box->height;
+            }
         }
+        EXPECT_EQ(packer.Used(), taken.PaintedBox());
+        EXPECT_GT(area, 0.9 * Side * Side);
     }
-    EXPECT_EQ(packer.Used(), taken.PaintedBox());
-    EXPECT_GT(area, 0.9 * Side * Side);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Bleed = 2;  ///< Texels by which each picture's edges are repeated, so that filtering shows no seam.
 constexpr int WhiteSide = 2;
-constexpr int WidthStep = 64;  ///< Between the page widths that are tried.
+constexpr int WidthStep = 32;  ///< Between the page widths that are tried.
 constexpr std::uint32_t OpaqueWhite = 0xFFFFFFFF;
 
 std::optional<Box> InsertWithBleed(Packer& packer, int width, int height) {
@@ -23,9 +23,9 @@ std::optional<Box> InsertWithBleed(Packer& packer, int width, int height) {
 }
 
 /// Takes from `waiting` all that fits on one page.
-AtlasPage FillPage(std::vector<AtlasEntry>& waiting, int width) {
+AtlasPage FillPage(std::vector<AtlasEntry>& waiting, int width, Packer::Rule rule = Packer::Rule::HighestTop) {
     AtlasPage page;
-    Packer packer(width, MaxPageSide);
+    Packer packer(width, MaxPageSide, rule);
     std::erase_if(waiting, [&](const AtlasEntry& entry) {
         if (!page.places.contains(entry.render.key)) {
             const auto place = InsertWithBleed(packer, entry.render.content.width, entry.render.content.height);
@@ -41,15 +41,28 @@ AtlasPage FillPage(std::vector<AtlasEntry>& waiting, int width) {
     return page;
 }
 
-/// A few large pictures often leave less unused on a narrower page.
+/// Tallest first suits rows of like pictures; largest first suits a few large ones among many small.
+std::vector<AtlasEntry> LargestFirst(std::vector<AtlasEntry> entries) {
+    std::ranges::stable_sort(entries, std::greater{}, [](const AtlasEntry& entry) {
+        return entry.render.content.width * entry.render.content.height;
+    });
+    return entries;
+}
+
+/// When all fits on one page, tries narrower pages, both orders and both rules, and keeps the smallest.
 AtlasPage FillTightestPage(std::vector<AtlasEntry>& waiting) {
-    const std::vector<AtlasEntry> all = waiting;
+    const std::vector<AtlasEntry> orders[] = {waiting, LargestFirst(waiting)};
     AtlasPage best = FillPage(waiting, MaxPageSide);
-    for (int width = MaxPageSide - WidthStep; waiting.empty() && width > 0; width -= WidthStep) {
-        std::vector<AtlasEntry> left = all;
-        AtlasPage page = FillPage(left, width);
-        if (!left.empty() || !page.white) break;
-        if (page.width * page.height < best.width * best.height) best = std::move(page);
+    if (!waiting.empty()) return best;
+    for (const auto& order : orders) {
+        for (const Packer::Rule rule : {Packer::Rule::HighestTop, Packer::Rule::HighestBottom}) {
+            for (int width = MaxPageSide; width > 0; width -= WidthStep) {
+                std::vector<AtlasEntry> left = order;
+                AtlasPage page = FillPage(left, width, rule);
+                if (!left.empty() || !page.white) break;
+                if (page.width * page.height < best.width * best.height) best = std::move(page);
+            }
+        }
     }
     return best;
 }

@@ -17,10 +17,14 @@ bool Contains(const Box& outer, const Box& inner) {
 }  // namespace
 
 std::optional<Box> Packer::Insert(int width, int height) {
+    const auto rank = [&](const Box& box) {
+        return std::pair(rule_ == Rule::HighestTop ? box.y : box.Bottom(), box.x);
+    };
     std::optional<Box> best;
     for (const Box& room : free_) {
         if (room.width < width || room.height < height) continue;
-        if (!best || std::pair(room.y, room.x) < std::pair(best->y, best->x)) best = Box{room.x, room.y, width, height};
+        const Box box{room.x, room.y, width, height};
+        if (!best || rank(box) < rank(*best)) best = box;
     }
     if (best) Occupy(*best);
     return best;

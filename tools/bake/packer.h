@@ -11,7 +11,11 @@ namespace vosk::bake {
 /// between large ones, and prefers the top, so that the unused bottom can be cropped. Feed it the tallest first.
 class Packer {
 public:
-    Packer(int width, int height) : free_{{0, 0, width, height}} {}
+    /// Where a box goes among the rooms it fits: the highest top, or the highest bottom. The second fills the
+    /// space beside a tall box better; which one leaves less unused depends on the boxes.
+    enum class Rule { HighestTop, HighestBottom };
+
+    Packer(int width, int height, Rule rule = Rule::HighestTop) : rule_(rule), free_{{0, 0, width, height}} {}
 
     /// Nothing when the page has no room for it.
     std::optional<Box> Insert(int width, int height);
@@ -21,6 +25,7 @@ public:
 private:
     void Occupy(const Box& taken);
 
+    Rule rule_;
     std::vector<Box> free_;
     Box used_;
 };

@@ -14,14 +14,28 @@ public:
     void Post(engine::Callback event) { events_.push_back(std::move(event)); }
     /// Dropped if `owner` is gone by then.
     void Post(const engine::Object& owner, engine::Callback event) { Post(engine::Guarded(owner, std::move(event))); }
+    /// At the first delivery once `seconds` of real time have passed, as a slow service would answer.
+    void PostAfter(double seconds, engine::Callback event) { later_.push_back({seconds, std::move(event)}); }
 
     /// Between frames. What these events post waits for the next call.
-    void Deliver() {
+    void Deliver(double realSeconds = 0) {
+        std::erase_if(later_, [this, realSeconds](Later& event) {
+            event.seconds -= realSeconds;
+            if (event.seconds > 0) return false;
+            events_.push_back(std::move(event.callback));
+            return true;
+        });
         for (const engine::Callback& event : std::exchange(events_, {})) event();
     }
 
 private:
+    struct Later {
+        double seconds;
+        engine::Callback callback;
+    };
+
     std::vector<engine::Callback> events_;
+    std::vector<Later> later_;
 };
 
 }  // namespace vosk

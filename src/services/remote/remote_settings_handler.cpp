@@ -1,5 +1,6 @@
 #include "services/remote/remote_settings_handler.h"
 
+#include "services/ads/ads_manager.h"
 #include "services/remote/remote_settings.h"
 
 namespace vosk {
@@ -46,6 +47,11 @@ void RemoteSettingsHandler::HandleRemoteUpdate() {
     }
     flag("show_story", show_story);
     text("admob_rewarded_id", admob_rewarded_id);
+
+    if (!AdsManager::requestedAds && !requestedAds && AdsManager::adsManager) {
+        requestedAds = true;
+        AdsManager::adsManager->InitAds();
+    }
 }
 
 }  // namespace vosk

@@ -13,11 +13,13 @@ class RemoteSettingsHandler : public Component {
 public:
     /// The live one.
     static inline Ref<RemoteSettingsHandler> remoteSettingsHandler;
+    /// A reading of the settings has begun setting up the ad networks; the ad manager has a flag of its own.
+    static inline bool requestedAds = false;
 
     // Rewarded videos: each network's ids, and its weight in the draw.
     std::string admob_app_id = "local-app";
     std::string admob_rewarded_id = "local-rewarded";
-    std::string fan_rewarded_id = "YOUR_PLACEMENT_ID";
+    std::string fan_rewarded_id = "local-rewarded-placement";
     std::string vidlark_ad_id = "local-game";
     int admob_rewarded_ratio = 50;
     int vidlark_ads_ratio = 50;
@@ -35,8 +37,8 @@ public:
     bool display_video_ads = true;
     std::string admob_banner_id = "local-banner";
     std::string admob_interstitial_id = "local-interstitial";
-    std::string fan_banner_id = "YOUR_PLACEMENT_ID";
-    std::string fan_interstitial_id = "YOUR_PLACEMENT_ID";
+    std::string fan_banner_id = "local-banner-placement";
+    std::string fan_interstitial_id = "local-interstitial-placement";
     float delay_interstital_time = 5;
     int admob_banner_ratio = 50;
     int fan_banner_ratio = 50;
@@ -44,6 +46,7 @@ public:
     int fan_interstitial_ratio = 50;
 
     /// Reads every key. One that the service lacks keeps its value, except that the `display_` flags return to true.
+    /// The first reading after the ad manager woke sets the ad networks up, unless the manager already has.
     void HandleRemoteUpdate();
 
 protected:

@@ -1,0 +1,63 @@
+// The online screens at both phone sizes, with long names and amounts. With VOSK_SHOTS set they are drawn into that
+// folder.
+
+#include <cstdlib>
+
+#include "services/ads/dialog_free_super_cash.h"
+#include "services/ads/dialog_x2_ad_boost.h"
+#include "shell/game.h"
+#include "support/game_test.h"
+
+namespace vosk {
+namespace {
+
+struct Screen {
+    const char* name;
+    float height;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+class Gallery : public GameTest, public testing::WithParamInterface<Screen> {
+protected:
+    Gallery() : GameTest({.size = {1080, GetParam().height}}) {}
+
+    void SetUp() override { Play("include _early.play\n start\n wait 6"); }
+
+    void Look(const std::string& name, double seconds = 1.1) {
+        Play(fmt::format("wait {}\n expect-no-overflow", seconds));
+        if (const char* folder = std::getenv("VOSK_SHOTS")) {
+            Play(fmt::format("shot {}/{}_{}.png", folder, name, GetParam().name));
+        }
+    }
+
+    void Close() {
+        Dialogs().HideAllDialog();
+        Play("wait 1");
+    }
+};
+
+TEST_P(Gallery, AdDialogsAndTheVideo) {
+    Dialogs().Dialogx2AdBoost().OnShow();
+    Look("ad_boost");
+    Data().CurrentMineSavegame().MineBoostx2EndTime = Now() + 20 * TicksPerHour + 17 * TicksPerMinute;
+    Look("ad_boost_running");
+    Play("tap ButtonWatchAd");
+    Look("video", 2);
+    Play("wait 4");
+    Look("video_finished");
+    Play("tap VideoSheet/ButtonClose");
+    Close();
+
+    Dialogs().DialogFreeSuperCash().OnShow();
+    Look("free_super_cash");
+    Save().FreeCashWatchAdEndTime = Now() + 3 * TicksPerHour;
+    Look("free_super_cash_waiting");
+    Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Services, Gallery, testing::Values(Screen{"1920", 1920}, Screen{"2340", 2340}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vosk
