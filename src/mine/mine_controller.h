@@ -14,6 +14,7 @@ class GroundController;
 class MileStoneLockController;
 class MineEffectController;
 class MineModel;
+class UIButtonController;
 class UndergroundController;
 
 /// The root of the scene "Mine".
@@ -28,6 +29,7 @@ public:
     vosk::MileStoneLockController* MileStoneLockController = nullptr;
     vosk::UndergroundController* UndergroundController = nullptr;
     vosk::MineEffectController* MineEffectController = nullptr;
+    UIButtonController* ButtonSuperShop = nullptr;  ///< Hidden until the HUD or the settings show it.
 
     /// After every change of the idle-cash rate; each shaft listens.
     Listeners<> OnUpdateIdleCash;

@@ -13,10 +13,14 @@ public:
 
     static void BuildView(Node& root);
 
-    void OnShow() override;
+protected:
+    void Start() override;
 
 private:
-    void Update() override { UpdateData(); }
+    void Update() override {
+        BaseDialog::Update();
+        UpdateData();
+    }
     void UpdateData();
 };
 
