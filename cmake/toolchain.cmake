@@ -1,5 +1,6 @@
 option(VOSK_WERROR "Treat warnings as errors" OFF)
 option(VOSK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(VOSK_FUZZ "Build the fuzz targets for libFuzzer; needs clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,11 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 if(VOSK_WERROR)
   add_compile_options(-Werror)
+endif()
+if(VOSK_FUZZ)
+  # Every library is instrumented, so that the fuzzer sees its way through the readers.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 if(VOSK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all

@@ -1,42 +1,111 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "shell/base_controller.h"
+#include "mine/base_mine_controller.h"
 
 namespace vosk {
 
+class ButtonMenuHightlight;
+class ButtonShowChest;
 class CorridorController;
 class ElevatorController;
 class GroundController;
-class MileStoneLockController;
+class MineBoostController;
 class MineEffectController;
+class MileStoneLockController;
 class MineModel;
+class ScrollCamera;
+class SurfaceController;
 class UIButtonController;
 class UndergroundController;
+struct MineSavegame;
 
-/// The root of the scene "Mine".
-class MineController : public BaseController {
+/// The root of the scene "Mine": it binds the scene to the current mine, keeps the HUD, and runs what greets a player
+/// who comes back.
+class MineController : public BaseMineController {
 public:
+    // The scene, which its view sets.
     Camera* MainCamera = nullptr;
+    vosk::ScrollCamera* ScrollCamera = nullptr;
+    Node* TopDown = nullptr;  ///< The surface group.
+    Image* TopMenu = nullptr;
+    vosk::SurfaceController* SurfaceController = nullptr;
+    vosk::UndergroundController* UndergroundController = nullptr;
+    vosk::MileStoneLockController* MileStoneLockController = nullptr;
+    vosk::MineEffectController* MineEffectController = nullptr;
+    vosk::MineBoostController* MineBoostController = nullptr;
     Node* FacebookFriends = nullptr;
-    // The scene's parts, set as it is built.
     vosk::CorridorController* CorridorController = nullptr;
     vosk::ElevatorController* ElevatorController = nullptr;
     vosk::GroundController* GroundController = nullptr;
-    vosk::MileStoneLockController* MileStoneLockController = nullptr;
-    vosk::UndergroundController* UndergroundController = nullptr;
-    vosk::MineEffectController* MineEffectController = nullptr;
-    UIButtonController* ButtonSuperShop = nullptr;  ///< Hidden until the HUD or the settings show it.
 
-    /// After every change of the idle-cash rate; each shaft listens.
+    // The HUD.
+    UIButtonController* CashCounter = nullptr;
+    Node* IdleCashCounter = nullptr;
+    UIButtonController* SuperCashCounter = nullptr;
+    Text* CashTypeIcon = nullptr;
+    Text* TextCash = nullptr;
+    Text* TextIdleCash = nullptr;
+    Text* TextSuperCash = nullptr;
+    Text* TextCashType = nullptr;
+    Text* TextIdleCashType = nullptr;
+    UIButtonController* ButtonSetting = nullptr;
+    UIButtonController* ButtonFriends = nullptr;
+    UIButtonController* ButtonPrestigeGroup = nullptr;
+    Text* MineNameText = nullptr;
+    Text* PrestigeCountText = nullptr;
+    Node* ButtonControllCamera = nullptr;
+    UIButtonController* ButtonCameraUp = nullptr;
+    UIButtonController* ButtonCameraDown = nullptr;
+    UIButtonController* ButtonBoost = nullptr;
+    UIButtonController* ButtonWorldmap = nullptr;
+    UIButtonController* ButtonMine = nullptr;
+    UIButtonController* ButtonSuperShop = nullptr;
+    UIButtonController* ButtonShop = nullptr;
+    vosk::ButtonShowChest* ButtonShowChest = nullptr;
+
+    // The side list.
+    ButtonMenuHightlight* ButtonDailyReward = nullptr;
+    ButtonMenuHightlight* ButtonPrestigeMine = nullptr;
+    ButtonMenuHightlight* ButtonExpedition = nullptr;
+    ButtonMenuHightlight* ButtonLaboratory = nullptr;
+    ButtonMenuHightlight* ButtonPackageStart = nullptr;
+    ButtonMenuHightlight* ButtonPackageGold = nullptr;
+    ButtonMenuHightlight* ButtonPackageRuby = nullptr;
+    ButtonMenuHightlight* ButtonPackageSand = nullptr;
+    ButtonMenuHightlight* ButtonPackageSakura = nullptr;
+    ButtonMenuHightlight* ButtonPackageEpicChest = nullptr;
+    ButtonMenuHightlight* ButtonPackageLegendChest = nullptr;
+    ButtonMenuHightlight* ButtonPackageBigSkillPoint = nullptr;
+    ButtonMenuHightlight* ButtonPackageHappySunday = nullptr;
+    ButtonMenuHightlight* ButtonPackageInvestment = nullptr;
+    ButtonMenuHightlight* ButtonPackagePower = nullptr;
+    ButtonMenuHightlight* ButtonPackageSuperPower = nullptr;
+    ButtonMenuHightlight* ButtonFreeSuperCash = nullptr;
+    ButtonMenuHightlight* ButtonRate = nullptr;
+    Node* ExpeditionCompleteIcon = nullptr;
+
+    // What the root keeps.
+
+    /// Runs after every change of the idle-cash rate, in the order of subscription.
     Listeners<> OnUpdateIdleCash;
-    /// The live economy of the open mine, shared with the game controller. Set when the root wakes.
+    /// The scene's share of the game controller's model.
     std::shared_ptr<vosk::MineModel> MineModel;
-    int MineIndex = 0;             ///< Within its continent.
-    std::string MineResourceName;  ///< The ore's name, which keys the mine's art.
+    int MineIndex = 0;             ///< Within the continent.
+    std::string MineResourceName;  ///< The ore, which names the mine's art.
+    std::array<std::string, 3> MineResourceSprite;
+    /// The offers that follow the timed sales, in the order in which they are listed.
+    std::vector<std::pair<std::string, ButtonMenuHightlight*>> IAPPackageButtons;
+
+    /// Fills the root of the scene "Mine" with its HUD; the scene puts the world around it.
+    static void BuildView(Node& root);
+
+    vosk::MineSavegame& MineSavegame() const;
 
     /// The bought shafts that the column shows.
     int NumberActiveCorridor() const;
@@ -44,21 +113,72 @@ public:
     /// while the column is empty or full.
     std::optional<double> NextShaftPrice() const;
 
-    void UpdateIdleCash();
-    /// The column shows another shaft as bought: features that the progress has earned appear.
+    /// Reveals what the progress has earned. The column runs it for every shaft that it shows as bought.
     void OnBuyNewShaft();
-    /// The follow-up of a shaft that the player has just bought.
+    /// After a shaft has been paid for and shown.
     void OnClickBuyNewShaft();
-    /// A new piece of the mine's ore, for the sand and the rock.
-    Node& CreateMineObject();
+
+    // Idle cash.
+    void UpdateIdleCash();
     bool CheckIdleTime() const;
     void ShowIdleCashGain();
+
+    // The rest of the greeting.
     void ShowRatePopup();
     void ShowDailyGiftPopup();
     void CheckDailyCashPurchased();
-    void OnClickSuperShop();
+
+    /// The camera height at which shaft `tier` (from 1) is in view.
+    float GetPositionAtTier(int tier) const;
+    /// A new ore piece of this mine, for the caller to place and parent.
+    Node& CreateMineObject() const;
+
+    // Grants by a coupon's short text.
     void AddItemFromName(const std::string& name);
     void AddSkillPointFromName(const std::string& text);
+
+    // The HUD's actions.
+    void OnClickPrestigeMine();
+    void OnClickShowExpedition();
+    void OnClickShowResearchShop();
+    void OnClickSuperShop();
+    void OnClickShop();
+    void OnClickFreeSuperCash();
+    void OnClickButtonBoost();
+    void OnClickSetting();
+    void OnClickFriends();
+    void OnClickButtonWorldMap();
+    void OnClickButtonMine();
+    void OnClickDailyReward();
+    void OnClickRate();
+    void OnClickCameraUp();
+    void OnClickCameraDown();
+
+    void OnCashChange();
+    void OnSuperCashChange();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Update() override;
+
+    void PlayMusicOrStory();
+    void ShowMineName();
+    void HideHud();
+    void WireHud();
+    void InitPosition();
+    void InitSurfacePosition();
+    void CheckCameraPosition();
+    void UpdateCheckButtonList();
+    void UpdateOfferButtons();
+    void UpdateWeekdayPacks(bool listOpen);
+    /// The shafts bought, or a second mine that opens everything.
+    bool Unlocked(int moreThanShafts) const;
+
+    /// The first mine whose next prestige the player can pay for; -1 when there is none.
+    int currentPrestigeAvailableMineOrder = -1;
 };
 
 }  // namespace vosk

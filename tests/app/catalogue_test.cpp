@@ -1,9 +1,11 @@
 // Everything that the catalogues name exists.
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "data/constants/animation.h"
 #include "data/data_utils.h"
@@ -50,29 +52,61 @@ TEST_F(Catalogue, EveryNamedPictureIconAndSoundExists) {
     }
 }
 
-TEST_F(Catalogue, EveryBuiltPathNamesAPicture) {
+/// What the path builders make, for every continent, ore, station and skin.
+Names BuiltPaths() {
     using namespace DATA_RESOURCES::IMAGE;
+    Names paths;
+    const auto add = [&](const auto& list) { paths.insert(paths.end(), list.begin(), list.end()); };
     for (const ContinentType continent : AllContinents) {
         for (const auto build :
              {GAMEPLAY_CONTINENT_BACKGROUND, GAMEPLAY_CONTINENT_BACKGROUND_GRASS, GAMEPLAY_CONTINENT_ELEVATOR_HOUSE,
               GAMEPLAY_CONTINENT_WAREHOUSE, GAMEPLAY_CONTINENT_CLOUD, GAMEPLAY_CONTINENT_ELEVATOR_DOWN,
               GAMEPLAY_CONTINENT_ELEVATOR_END, GAMEPLAY_CONTINENT_FIRST_ROCK, GAMEPLAY_CONTINENT_LAYER_ROCK}) {
-            ExpectPicture(build(continent));
+            paths.push_back(build(continent));
         }
-        for (const auto& path : GAMEPLAY_CONTINENT_RESOURCE_SAND(continent)) ExpectPicture(path);
+        add(GAMEPLAY_CONTINENT_RESOURCE_SAND(continent));
         for (const char* ore : MINES_NAME[Index(continent)]) {
-            for (const auto& path : GAMEPLAY_RESOURCE_LIST(ore)) ExpectPicture(path);
-            for (const auto& path : GAMEPLAY_ELEVATOR_RESOURCE(ore)) ExpectPicture(path);
-            ExpectPicture(GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(ore));
+            add(GAMEPLAY_RESOURCE_LIST(ore));
+            add(GAMEPLAY_ELEVATOR_RESOURCE(ore));
+            paths.push_back(GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(ore));
         }
     }
     for (const ManagerArea area : AllAreas) {
-        for (const char* skin : ANIMATION::WORKER_SKIN) ExpectPicture(WORKER_AVATAR_LIST(area, skin));
+        for (const char* skin : ANIMATION::WORKER_SKIN) paths.push_back(WORKER_AVATAR_LIST(area, skin));
     }
+    return paths;
+}
+
+TEST_F(Catalogue, EveryBuiltPathNamesAPicture) {
+    for (const auto& path : BuiltPaths()) ExpectPicture(path);
     for (const int multiple : {2, 4, 10, 20, 50, 100, 1000}) {
         for (const auto duration : {ItemBoostDuration::Hour, ItemBoostDuration::Day, ItemBoostDuration::Week}) {
             EXPECT_TRUE(DataUtils::GetItemBoostImage(ItemBoostMultiple{multiple}, duration)) << multiple;
         }
+    }
+}
+
+TEST_F(Catalogue, NoNamedPictureStandsInForAnother) {
+    // The baker stores identical pictures once. Only these paths name one thing twice: a skill's icon is also its
+    // filter, walking is the speed skill, and the settings' switches and the assign bars are the kit's buttons.
+    const std::set<std::set<std::string>> synonyms = {
+        {"Images/UI/Managers/icon_0003_Layer-2", "Images/UI/Managers/icon_2"},
+        {"Images/UI/Managers/icon_0002_Layer-3", "Images/UI/Managers/icon_3"},
+        {"Images/UI/Managers/icon_0001_Layer-4", "Images/UI/Managers/icon_4", "Images/UI/Warehouse/walkingspeed"},
+        {"Images/UI/Managers/assignbar", "Images/UI/Settings/popup_settings_bar"},
+        {"Images/UI/Managers/assignbar_red", "Images/UI/Settings/popup_settings_bar_off"},
+    };
+    Names paths = BuiltPaths();
+    for (const auto& path : InCatalogue(R"re("(Images/[^"]*[^/"])")re")) paths.push_back(path);
+    std::map<std::tuple<const Texture*, float, float, float, float>, std::set<std::string>> byPixels;
+    for (const auto& path : paths) {
+        if (const Sprite* sprite = FindSprite(path)) {
+            byPixels[{sprite->texture, sprite->uv.min.x, sprite->uv.min.y, sprite->uv.max.x, sprite->uv.max.y}].insert(
+                path);
+        }
+    }
+    for (const auto& [pixels, named] : byPixels) {
+        EXPECT_TRUE(named.size() == 1 || synonyms.contains(named)) << testing::PrintToString(named);
     }
 }
 

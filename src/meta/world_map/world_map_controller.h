@@ -1,17 +1,115 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "shell/base_controller.h"
+#include "meta/world_map/base_worldmap_controller.h"
 
 namespace vosk {
 
 class AreaInMap;
+class CoinController;
+class SideBarCollect;
+class SideBarPrestige;
+class UIButtonController;
 
-/// The root of the scene "WorldMap".
-class WorldMapController : public BaseController {
+/// The root of the scene "WorldMap", which lies over the mine: the fifteen mines on one picture, where mines and
+/// continents are bought and the player travels between them. It pans, and zooms by pinch or wheel.
+class WorldMapController : public BaseWorldmapController {
 public:
-    std::vector<AreaInMap*> AreaInMaps;  ///< By mine order.
+    static constexpr float TweenTime = 0.2F;  ///< Seconds that the side bars and their buttons slide.
+
+    /// The enter button of the area tapped last.
+    UIButtonController* currentEnterButton = nullptr;
+    /// The selected area's mine order.
+    int CurrentMine = 0;
+
+    // The scene, which its view sets.
+    Text* TextCash = nullptr;
+    Text* TextSandCash = nullptr;
+    Text* TextSakuraCash = nullptr;
+    Node* viewPort = nullptr;  ///< The picture that zooms; its image is the sea.
+    /// Each one's parent is its continent's offer, which holds the buy button.
+    CoinController* SandContinentPrice = nullptr;
+    CoinController* SakuraContinentPrice = nullptr;
+    UIButtonController* ButtonResearchLab = nullptr;
+    UIButtonController* ButtonWorkshop = nullptr;
+    UIButtonController* ButtonExpedition = nullptr;
+    UIButtonController* ButtonEventMine = nullptr;
+    UIButtonController* ButtonPrestige = nullptr;
+    UIButtonController* ButtonCollect = nullptr;
+    UIButtonController* ButtonBack = nullptr;
+    Button* SideBarClickout = nullptr;
+    vosk::SideBarCollect* SideBarCollect = nullptr;
+    vosk::SideBarPrestige* SideBarPrestige = nullptr;
+    /// Their local x is where each bar slides to.
+    Node* SideBarCollectEndX = nullptr;
+    Node* SideBarPrestigeEndX = nullptr;
+    ScrollView* scrollRect = nullptr;
+    Node* canvasRectTransform = nullptr;
+
+    /// By mine order.
+    std::vector<AreaInMap*> AreaInMaps;
+
+    Tween ButtonCollectTweener;
+    Tween ButtonPrestigeTweener;
+
+    static void BuildView(Node& root);
+
+    void checkCash();
+    /// Shows what is bought, what can be bought next and what is still unknown.
+    void OnBuyNewMine();
+    void SetFocus(int areaID);
+    AreaInMap* GetAreaById(int id) const;
+
+    void OnClickBuySandContinent();
+    void OnClickBuySakuraContinent();
+    void OnClickResearchLab();
+    void OnClickWorkshop();
+    void OnClickExpedition();
+    void OnClickEventMine();
+    void comingsoon();
+
+    /// Enters the selected mine: back to the running scene, or a journey to another.
+    void goToSelectedMine();
+    void backToMine();
+    void hideCurrenButton();
+
+    // The side bars.
+    float ButtonCollectOriginalX();
+    float ButtonPrestigeOriginalX();
+    void OnOpenSideBarCollect();
+    void OnOpenSideBarPrestige();
+    void CloseSideBar();
+
+    // Zooming.
+    static constexpr float maxScale = 2.5F;
+    static constexpr float minScale = 1;
+    void CheckPinch();
+    /// One step in the direction's sign; smaller while pinching. `focus` is the screen point that stays put.
+    void Zoom(float direction, bool pinching, std::optional<Vec2> focus = {});
+    /// Keeps the zoomed picture over the whole screen.
+    void preventScrollOut();
+    /// Scrolls the area into the middle, as far as the picture allows.
+    void LookAt(const AreaInMap& area);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void FixedUpdate() override;
+
+    /// Pays for a continent whose first mine then comes free.
+    void BuyContinent(ContinentType continent, const CoinController& price, int lastMineBefore);
+    static float OriginalX(std::optional<float>& stored, const Node& node);
+
+    Image* background = nullptr;
+    float _Wcanvas = 0;
+    float _Hcanvas = 0;
+    // Where the side-bar buttons rest; empty until first read, as 0 is a place like any other.
+    std::optional<float> _ButtonCollectOriginalX;
+    std::optional<float> _ButtonPrestigeOriginalX;
 };
 
 }  // namespace vosk

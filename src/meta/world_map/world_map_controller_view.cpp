@@ -1,0 +1,261 @@
+#include <array>
+
+#include "data/constants/data_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "meta/world_map/area_in_map.h"
+#include "meta/world_map/cloud.h"
+#include "meta/world_map/common_in_area.h"
+#include "meta/world_map/side_bar_collect.h"
+#include "meta/world_map/side_bar_prestige.h"
+#include "meta/world_map/tree.h"
+#include "meta/world_map/wave.h"
+#include "meta/world_map/world_map_controller.h"
+#include "shell/ui/kit.h"
+#include "shell/ui/layers.h"
+
+namespace vosk {
+namespace {
+
+using namespace ui;
+
+/// The picture of the map, in its own pixels from the top left.
+constexpr Vec2 MapSize{1080, 2760};
+constexpr float SideBarWidth = 760;
+constexpr float HudHeight = 152;
+constexpr float DockHeight = 224;
+/// Of the areas' pictures, so that five fit on an island with room between them.
+constexpr float AreaScale = 0.86F;
+
+/// Where each mine's area lies, by order.
+constexpr std::array<Vec2, MineCount> AreaPlaces{{
+    {280, 445},
+    {800, 440},
+    {540, 640},
+    {270, 850},
+    {810, 845},  // Grass
+    {280, 1345},
+    {800, 1340},
+    {540, 1495},
+    {270, 1640},
+    {810, 1635},  // Sand
+    {280, 1960},
+    {800, 1955},
+    {540, 2105},
+    {270, 2250},
+    {810, 2245},  // Sakura
+}};
+
+/// A point of the map picture, from its middle with y up.
+Vec2 OnMap(Vec2 pixel) {
+    return {pixel.x - MapSize.x / 2, MapSize.y / 2 - pixel.y};
+}
+
+View Area(int order) {
+    const std::string art = "Images/Map/Area/" + std::to_string(order) + "/";
+    const Vec2 place = OnMap(AreaPlaces[order]);
+    View lock = Box({
+                        Icon("Images/Map/Scenery/lock", 104).Over(Center, {0, 72}),
+                        Plate({Outlined({}, Small).Named("labelPrice")}).Over(Center, {0, -112}),
+                    })
+                    .Named("imgLock");
+    View common =
+        Box({
+                Picture(art + "shape").Tint(colors::Clear).Add<UIButtonController>().Named("button"),
+                lock,
+                Outlined("?", Huge).Over(Center, {0, -8}).Named("labelUnknow"),
+                Outlined({}, Normal).Over(Center, {0, -40}).Named("MineName"),
+                TextButton("Enter", Tone::Green).Size(272, 112).Over(Center, {0, -180}).Hidden().Named("buttonEnter"),
+            })
+            .Named("Common");
+    return Box({
+                   Box({
+                           Picture(art + "outline").Hidden().Named("Focus"),
+                           Picture(art + "shape"),
+                           Picture(art + "dim").Named("Blur"),
+                           Picture(art + "ore").Hidden().Named("mineral"),
+                           Box().Over(Center, {-40, 120}).Named("FBFriend"),
+                       })
+                       .Named("Diff"),
+                   common,
+               })
+        .Named("Area" + std::to_string(order))
+        .Place(place.x, place.y)
+        .Scale(AreaScale)
+        .Do([order](Node& node) {
+            node.Add<AreaInMap>().id = order;
+            auto& common = node.Find("Common")->Add<CommonInArea>();
+            common.button = node.Find("button")->Get<UIButtonController>();
+            common.background = node.Find("button")->Get<Image>();
+            common.buttonEnter = node.Find("buttonEnter")->Get<UIButtonController>();
+            common.imgLock = node.Find("imgLock");
+            common.labelPrice = node.Find("labelPrice")->Get<Text>();
+            common.labelUnknow = node.Find("labelUnknow")->Get<Text>();
+            common.MineName = node.Find("MineName")->Get<Text>();
+        });
+}
+
+/// A continent that is still for sale, with its price and its buy button.
+View ContinentOffer(ContinentType continent, CoinController*& price, std::string_view name) {
+    const std::string title = std::string(DATA_TEXT::CONTINENT::LIST[Index(continent)]) + " Continent";
+    return Column({
+                      Ribbon(Outlined(title, Large)),
+                      Label("Five new mines and their riches", Small),
+                      Coin(CoinType::Cash, Huge).As(price, name),
+                      TextButton("Unlock", Tone::Green, Large).Width(400),
+                  })
+        .Backed("frame")
+        .CatchesTaps()
+        .Padding(40, 32)
+        .Spacing(8)
+        .Width(640);
+}
+
+View Scenery() {
+    const auto at = [](View view, Vec2 pixel) {
+        const Vec2 place = OnMap(pixel);
+        return view.Place(place.x, place.y);
+    };
+    const auto wave = [&](Vec2 pixel) { return at(Picture("Images/Map/Scenery/wave").Add<Wave>(), pixel); };
+    const auto tree = [&](std::string_view land, Vec2 pixel) {
+        return at(Picture("Images/Map/Scenery/tree_" + std::string(land)).Do([](Node& node) {
+            node.Add<Tree>().tree = node.Get<Image>();
+        }),
+                  pixel);
+    };
+    return Box({
+        at(Picture("Images/Map/Scenery/compass"), {130, 150}),
+        at(Picture("Images/Map/Scenery/ship"), {820, 1105}),
+        at(Picture("Images/Map/Scenery/whale"), {250, 2500}),
+        tree("grass", {960, 190}),
+        tree("sand", {110, 1120}),
+        tree("sakura", {960, 1790}),
+        tree("grass", {80, 2640}),
+        wave({400, 120}),
+        wave({700, 230}),
+        wave({560, 1080}),
+        wave({960, 1010}),
+        wave({380, 1800}),
+        wave({640, 2480}),
+        wave({900, 2620}),
+        wave({200, 2700}),
+    });
+}
+
+View Clouds() {
+    const auto cloud = [](std::string_view picture) {
+        return Picture("Images/Map/Scenery/" + std::string(picture)).Do([](Node& node) {
+            auto& cloud = node.Add<Cloud>();
+            cloud.heightMap = static_cast<int>(MapSize.y);
+        });
+    };
+    return Box({cloud("cloud_1"), cloud("cloud_2"), cloud("cloud_1"), cloud("cloud_2")});
+}
+
+/// One of the buttons along the bottom.
+View Feature(std::string_view icon, std::string caption, UIButtonController*& button, std::string_view name) {
+    return Column({MenuIcon(icon, 120), Outlined(std::move(caption), Small)})
+        .Spacing(0)
+        .Add<UIButtonController>()
+        .Flex()
+        .As(button, name);
+}
+
+View Counter(std::string_view icon, std::string_view tag, Text*& text, std::string_view name) {
+    return Plate({Icon("Sheets/sprites1/" + std::string(icon), 64).Tag(std::string(tag)),
+                  Outlined("0", Normal).Width(176).AlignLeft().As(text, name)})
+        .Height(88);
+}
+
+/// A tab on the edge of the screen that pulls out its side bar.
+View SideTab(std::string_view icon, std::string caption, Tone tone) {
+    return PushButton(tone, Column({MenuIcon(icon, 88), Outlined(std::move(caption), Smallest)}).Spacing(0))
+        .Size(168, 184);
+}
+
+}  // namespace
+
+void WorldMapController::BuildView(Node& root) {
+    auto& map = root.Add<WorldMapController>();
+    root.Add<Canvas>(layers::WorldMap);
+
+    Views areas;
+    for (int order = 0; order < MineCount; ++order) areas.push_back(Area(order));
+
+    const Vec2 sandOffer = OnMap({540, 1480});
+    const Vec2 sakuraOffer = OnMap({540, 2100});
+    View picture = View("viewPort")
+                       .Backed("Images/Map/Scenery/sea")
+                       .Size(MapSize.x, MapSize.y)
+                       .With({
+                           Scenery(),
+                           Box(std::move(areas)).Named("Areas"),
+                           ContinentOffer(ContinentType::Sand, FIELD(map.SandContinentPrice))
+                               .Place(sandOffer.x, sandOffer.y)
+                               .Named("SandOffer"),
+                           ContinentOffer(ContinentType::Sakura, FIELD(map.SakuraContinentPrice))
+                               .Place(sakuraOffer.x, sakuraOffer.y)
+                               .Named("SakuraOffer"),
+                           Clouds(),
+                       })
+                       .As(FIELD(map.viewPort));
+
+    const auto sideBar = [](View bar, Vec2 edge, float hidden) {
+        return bar.Do([edge, hidden](Node& node) {
+            // Pinned to its edge of the screen, and pushed out of it.
+            node.SetAnchors({edge.x, 0}, {edge.x, 1});
+            node.SetPivot({edge.x, 0.5F});
+            node.SetSizeDelta({SideBarWidth, -(HudHeight + DockHeight)});
+            node.SetAnchoredPosition({hidden, -(HudHeight - DockHeight) / 2});
+        });
+    };
+    const auto endMarker = [](Vec2 edge) {
+        return View().Do([edge](Node& node) {
+            node.SetAnchors({edge.x, 0.5F}, {edge.x, 0.5F});
+            node.SetPivot({edge.x, 0.5F});
+            node.SetSizeDelta({SideBarWidth, 0});
+        });
+    };
+
+    Box({
+            View("ScrollView")
+                .Stretch()
+                .With({picture})
+                .Do([](Node& node) { node.Add<ScrollView>(node.Child(0), ScrollView::Axes::Both); })
+                .As(FIELD(map.scrollRect)),
+            Row({
+                    Counter("button_coin", tags::ContinentCashIcon[0], FIELD(map.TextCash)),
+                    Counter("sand_cash", tags::ContinentCashIcon[1], FIELD(map.TextSandCash)),
+                    Counter("sakura_cash", tags::ContinentCashIcon[2], FIELD(map.TextSakuraCash)),
+                })
+                .Backed("hud_bar")
+                .CatchesTaps()
+                .Spacing(16)
+                .Height(HudHeight)
+                .Span(Top),
+            SideTab("collect", "Collect", Tone::Gold).At(Left, {-8, 120}).As(FIELD(map.ButtonCollect)),
+            SideTab("prestige", "Prestige", Tone::Purple).At(Right, {8, 120}).As(FIELD(map.ButtonPrestige)),
+            Row({
+                    Feature("back", "Mine", FIELD(map.ButtonBack)),
+                    Feature("laboratory", "Laboratory", FIELD(map.ButtonResearchLab)),
+                    Feature("workshop", "Workshop", FIELD(map.ButtonWorkshop)),
+                    Feature("expedition", "Expedition", FIELD(map.ButtonExpedition)),
+                    Feature("gift", "Event", FIELD(map.ButtonEventMine)),
+                })
+                .Backed("hud_bar")
+                .CatchesTaps()
+                .Padding(24, 16)
+                .Height(DockHeight)
+                .Span(Bottom),
+            Solid(colors::Clear).Add<Button>().Stretch().As(FIELD(map.SideBarClickout)),
+            sideBar(View().Do(SideBarCollect::BuildView), Left, -SideBarWidth).As(FIELD(map.SideBarCollect)),
+            sideBar(View().Do(SideBarPrestige::BuildView), Right, SideBarWidth).As(FIELD(map.SideBarPrestige)),
+            endMarker(Left).As(FIELD(map.SideBarCollectEndX)),
+            endMarker(Right).As(FIELD(map.SideBarPrestigeEndX)),
+        })
+        .Stretch()
+        .Onto(root);
+    map.canvasRectTransform = &root;
+}
+
+}  // namespace vosk

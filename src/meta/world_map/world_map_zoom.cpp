@@ -1,0 +1,73 @@
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "meta/world_map/world_map_controller.h"
+
+namespace vosk {
+namespace {
+
+constexpr float ZoomStep = 0.2F;
+/// A pinch moves in smaller steps, one for each fixed step of the engine.
+constexpr float PinchShare = 0.4F;
+/// Pixels that each finger must move in a fixed step for the pinch to count.
+constexpr float LeastFingerMove = 1;
+
+/// Within ±`half`; a picture narrower than the screen stays in the middle.
+float Confine(float value, float half) {
+    return half > 0 ? std::clamp(value, -half, half) : 0;
+}
+
+}  // namespace
+
+void WorldMapController::FixedUpdate() {
+    CheckPinch();
+}
+
+void WorldMapController::CheckPinch() {
+    const auto touches = Inputs().Touches();
+    if (touches.size() != 2) {
+        scrollRect->SetEnabled(true);
+        return;
+    }
+    // No panning while pinching.
+    scrollRect->SetEnabled(false);
+    const Touch& first = touches[0];
+    const Touch& second = touches[1];
+    if (first.delta.Length() <= LeastFingerMove || second.delta.Length() <= LeastFingerMove) return;
+    const float before = ((first.position - first.delta) - (second.position - second.delta)).Length();
+    const float now = (first.position - second.position).Length();
+    Zoom(now - before, true);
+}
+
+void WorldMapController::Zoom(float direction, bool pinching, std::optional<Vec2> focus) {
+    const float step = pinching ? ZoomStep * PinchShare : ZoomStep;
+    const float before = viewPort->Scale().x;
+    float scale = before;
+    if (direction > 0) {
+        scale += step;
+        if (scale >= maxScale) scale = maxScale;
+    } else if (direction < 0) {
+        scale -= step;
+        if (scale <= minScale) scale = minScale;
+    }
+    viewPort->SetScale(scale);
+
+    if (focus && scale != before) {
+        // The point of the picture under `focus` stays under it.
+        const Vec2 local = viewPort->Parent()->ToWorld().Inverse().Point(*focus);
+        const Vec2 position = viewPort->AnchoredPosition();
+        viewPort->SetAnchoredPosition(local - (local - position) * (scale / before));
+    }
+    preventScrollOut();
+}
+
+void WorldMapController::preventScrollOut() {
+    const Vec2 size = background->GetNode().Size();
+    const Vec2 scale = viewPort->Scale();
+    const float halfW = (size.x * scale.x - _Wcanvas) * 0.5F;
+    const float halfH = (size.y * scale.y - _Hcanvas) * 0.5F;
+    const Vec2 position = viewPort->AnchoredPosition();
+    viewPort->SetAnchoredPosition({Confine(position.x, halfW), Confine(position.y, halfH)});
+}
+
+}  // namespace vosk

@@ -1,0 +1,57 @@
+#include "mine/boosts/mine_boost_controller.h"
+
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "mine/boosts/boost_controller.h"
+#include "mine/mine_controller.h"
+#include "mine_dialogs/boosts/dialog_boost_overview.h"
+#include "shell/game.h"
+#include "shell/widgets/ui_button_controller.h"
+
+namespace vosk {
+namespace {
+
+/// Whole seconds, in the short form, without the trailing blank.
+std::string TimeLeft(Ticks ticks) {
+    std::string text = NumberFormatter::FormatTimeString(std::int64_t{ticks / TicksPerSecond});
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void MineBoostController::Start() {
+    BaseMineController::Start();
+    if (auto* button = MineController().TopMenu->GetNode().Get<UIButtonController>()) {
+        button->OnClickCallback = [this] { OnClickTopMenu(); };
+    }
+}
+
+void MineBoostController::OnClickTopMenu() {
+    if (Game().BoostController->HaveBoost()) Dialogs().DialogBoostOverview().OnShow();
+}
+
+void MineBoostController::Update() {
+    if (!GameController::Instance()) return;
+    const BoostController& boosts = *Game().BoostController;
+    UIButtonController& button = *MineController().ButtonBoost;
+    if (!boosts.HaveBoost()) {
+        PanelX2Cash->SetActive(false);
+        PanelX2IdleCash->SetActive(false);
+        button.SetText(DATA_TEXT::BUTTON_BOOST);
+        return;
+    }
+
+    PanelX2Cash->SetActive(true);
+    PanelX2IdleCash->SetActive(true);
+    const std::string factor = "x" + NumberFormatter::MinifyIncomeFactor(boosts.TotalBoostFactor());
+    IdleMultipleText->SetText(factor);
+    CashMultipleText->SetText(factor);
+    std::string duration = TimeLeft(boosts.MinRemainTime());
+    if (duration == "0s") duration = DATA_RESOURCES::TEXT_SPRITE::INFINITY_SIGN;
+    IdleDurationText->SetText(duration);
+    CashDurationText->SetText(duration);
+    button.SetText(boosts.CurrentAdRemainTime > 0 ? TimeLeft(boosts.CurrentAdRemainTime) : DATA_TEXT::BUTTON_BOOST);
+}
+
+}  // namespace vosk

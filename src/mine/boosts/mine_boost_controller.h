@@ -1,0 +1,26 @@
+#pragma once
+
+#include "mine/base_mine_controller.h"
+
+namespace vosk {
+
+/// The boost panels of the HUD's top bar, and the text of its boost button.
+class MineBoostController : public BaseMineController {
+public:
+    Node* PanelX2Cash = nullptr;
+    Node* PanelX2IdleCash = nullptr;
+    Text* IdleMultipleText = nullptr;
+    Text* CashMultipleText = nullptr;
+    Text* IdleDurationText = nullptr;
+    Text* CashDurationText = nullptr;
+
+    void OnClickTopMenu();
+
+protected:
+    void Start() override;
+
+private:
+    void Update() override;
+};
+
+}  // namespace vosk

@@ -1,0 +1,42 @@
+#include "mine/hud/hud_pieces.h"
+
+#include "shell/widgets/button_menu_hightlight.h"
+
+namespace vosk::ui {
+
+View SideButton(std::string_view icon, Tone tone, bool timer) {
+    View button = View("Button")
+                      .Add<Image>(ButtonArt(tone))
+                      .Add<ButtonMenuHightlight>()
+                      .Size(SideButtonSide)
+                      .With({MenuIcon(icon, SideButtonSide - 28).Over(Center, {0, 4})});
+    if (!timer) return button;
+    View box = Plate({Outlined("0s", Smallest).Width(120).Named("TimeText")}).Padding(10, 0).Height(40);
+    return button.With({box.Hidden().Named("TimeBox").Over(Bottom, {0, -8})}).Do([](Node& node) {
+        node.Get<ButtonMenuHightlight>()->TimeText = node.Find("TimeText")->Get<Text>();
+    });
+}
+
+View BarButton(std::string_view icon, std::string caption, Tone tone) {
+    return PushButton(tone, Column({MenuIcon(icon, 76), Outlined(std::move(caption), Smallest).Width(150)})
+                                .Spacing(0)
+                                .Across(Align::Center))
+        .Size(184, 148);
+}
+
+View Counter(Views children) {
+    return Plate(std::move(children)).Height(72);
+}
+
+View BoostPanel(Text*& factor, std::string_view factorName, Text*& duration, std::string_view durationName) {
+    return Row({
+                   Outlined("x2", Small).Tint(Sunny).As(factor, factorName),
+                   Outlined({}, Smallest).Width(112).AlignLeft().As(duration, durationName),
+               })
+        .Backed("plate")
+        .Spacing(8)
+        .Padding(16, 4)
+        .Height(52);
+}
+
+}  // namespace vosk::ui

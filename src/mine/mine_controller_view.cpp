@@ -1,0 +1,238 @@
+#include "data/constants/data_resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/camera.h"
+#include "mine/barrier/mile_stone_lock_controller.h"
+#include "mine/boosts/mine_boost_controller.h"
+#include "mine/camera/scroll_camera.h"
+#include "mine/hud/hud_pieces.h"
+#include "mine/mine_controller.h"
+#include "mine/mine_layout.h"
+#include "mine/scenery/mine_effect_controller.h"
+#include "mine/scenery/surface_controller.h"
+#include "mine/scenery/underground_controller.h"
+#include "shell/ui/layers.h"
+#include "shell/widgets/button_menu_hightlight.h"
+#include "shell/widgets/button_show_chest.h"
+
+namespace vosk {
+namespace {
+
+using namespace ui;
+
+constexpr float Margin = 24;
+constexpr float BarHeight = 176;
+constexpr float BottomBarHeight = 172;
+
+/// A child of `parent` built from a view function, at a place in the surface group.
+template <class T>
+T& Part(Node& parent, std::string name, Vec2 place = {}) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetLocalPosition(place);
+    T::BuildView(node);
+    return *node.Get<T>();
+}
+
+View TopBar(MineController& mine, MineBoostController& boosts) {
+    const ContinentType continent = BaseController::CurrentContinent();
+    View cash =
+        Column(
+            {
+                Outlined({}, Smallest).Tint(Sunny).AlignLeft().Width(300).As(FIELD(mine.TextCashType)),
+                Row({
+                        Outlined({}, Large).Tag(tags::ContinentCashIcon[Index(continent)]).As(FIELD(mine.CashTypeIcon)),
+                        Outlined("0", Huge).AlignLeft().Width(330).As(FIELD(mine.TextCash)),
+                    })
+                    .Spacing(8),
+            })
+            .Spacing(0)
+            .Add<UIButtonController>()
+            .As(FIELD(mine.CashCounter))
+            .At(TopLeft, {Margin, -12});
+    View superCash =
+        Counter({
+                    Icon(DATA_RESOURCES::IMAGE::ICON_SUPER_CASH, 56).Tag(tags::SuperCashIcon),
+                    Outlined("0", Normal).AlignLeft().Width(176).Tag(tags::SuperCashText).As(FIELD(mine.TextSuperCash)),
+                    Icon("plus", 40),
+                })
+            .Add<UIButtonController>()
+            .Hidden()
+            .As(FIELD(mine.SuperCashCounter))
+            .At(TopRight, {-Margin, -36});
+    View cashBoost = BoostPanel(FIELD(boosts.CashMultipleText), FIELD(boosts.CashDurationText))
+                         .As(FIELD(boosts.PanelX2Cash))
+                         .At(TopRight, {-Margin, -112});
+    return View("TopMenu")
+        .Backed("hud_bar")
+        .Add<UIButtonController>()
+        .Span(Top, 0, 0)
+        .Height(BarHeight)
+        .With({cash, superCash, cashBoost})
+        .Set<Image>([&mine](Image& image) { mine.TopMenu = &image; });
+}
+
+View IdleCounter(MineController& mine, MineBoostController& boosts) {
+    View counter =
+        Counter(
+            {
+                Icon(DATA_RESOURCES::IMAGE::ICON_IDLE_CASH, 52),
+                Column({
+                           Outlined({}, Smallest).Tint(Sunny).AlignLeft().Width(220).As(FIELD(mine.TextIdleCashType)),
+                           Outlined("0/s", Small).AlignLeft().Width(220).As(FIELD(mine.TextIdleCash)),
+                       })
+                    .Spacing(0),
+            })
+            .Height(88);
+    // The idle boost shows only with its counter.
+    View idleBoost =
+        BoostPanel(FIELD(boosts.IdleMultipleText), FIELD(boosts.IdleDurationText)).As(FIELD(boosts.PanelX2IdleCash));
+    return Row({counter, idleBoost})
+        .Spacing(8)
+        .Hidden()
+        .As(FIELD(mine.IdleCashCounter))
+        .At(TopLeft, {Margin, -BarHeight - 8});
+}
+
+View MineName(MineController& mine) {
+    View group =
+        Row({
+                Outlined({}, Small).As(FIELD(mine.MineNameText)),
+                Row({Icon("star", 40), Outlined({}, Small).Tint(Sunny).As(FIELD(mine.PrestigeCountText))}).Spacing(0),
+            })
+            .Backed("plate")
+            .Spacing(12)
+            .Padding(24, 6)
+            .Height(60)
+            .Add<UIButtonController>()
+            .As(FIELD(mine.ButtonPrestigeGroup));
+    return Box({group.Over(Center)}).Named("MineNameGroup").Hidden().At(Top, {0, -BarHeight - 40});
+}
+
+View LeftColumn(MineController& mine) {
+    View chest = Box({
+                         SideButton("workshop", Tone::Purple).Named("ButtonChest").Tag(tags::ChestIcon),
+                         Badge(Outlined("0", Smallest).Named("ChestCountText")).Over(TopRight, {-6, -6}),
+                     })
+                     .Size(SideButtonSide)
+                     .Named("ButtonShowChest")
+                     .Do([&mine](Node& node) {
+                         mine.ButtonShowChest = &node.Add<vosk::ButtonShowChest>();
+                         mine.ButtonShowChest->ChestCountText = node.Find("ChestCountText")->Get<Text>();
+                     });
+    return Column({
+                      SideButton("settings", Tone::Teal).Hidden().As(FIELD(mine.ButtonSetting)),
+                      SideButton("friends", Tone::Teal).Hidden().As(FIELD(mine.ButtonFriends)),
+                      chest,
+                  })
+        .Spacing(16)
+        .Width(SideButtonSide)
+        .At(TopLeft, {Margin, -BarHeight - 128});
+}
+
+View SideList(MineController& mine) {
+    View expedition =
+        SideButton("expedition", Tone::Teal)
+            .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
+            .Hidden()
+            .As(FIELD(mine.ButtonExpedition));
+    const auto offer = [](std::string_view icon) { return SideButton(icon, Tone::Gold, true).Hidden(); };
+    return Column({
+                      SideButton("daily_reward", Tone::Green, true).Hidden().As(FIELD(mine.ButtonDailyReward)),
+                      SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
+                      expedition,
+                      SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
+                      offer("offer").As(FIELD(mine.ButtonPackageStart)),
+                      offer("offer").As(FIELD(mine.ButtonPackageGold)),
+                      offer("offer").As(FIELD(mine.ButtonPackageRuby)),
+                      offer("offer").As(FIELD(mine.ButtonPackageSand)),
+                      offer("offer").As(FIELD(mine.ButtonPackageSakura)),
+                      offer("gift").As(FIELD(mine.ButtonPackageEpicChest)),
+                      offer("gift").As(FIELD(mine.ButtonPackageLegendChest)),
+                      offer("offer").As(FIELD(mine.ButtonPackageBigSkillPoint)),
+                      offer("offer").As(FIELD(mine.ButtonPackageHappySunday)),
+                      offer("offer").As(FIELD(mine.ButtonPackageInvestment)),
+                      offer("boost").As(FIELD(mine.ButtonPackagePower)),
+                      offer("boost").As(FIELD(mine.ButtonPackageSuperPower)),
+                      SideButton("free_cash", Tone::Gold, true).Hidden().As(FIELD(mine.ButtonFreeSuperCash)),
+                      SideButton("rate", Tone::Teal).Hidden().As(FIELD(mine.ButtonRate)),
+                  })
+        .Spacing(20)
+        .Width(SideButtonSide)
+        .Named("SideList")
+        .At(TopRight, {-Margin, -BarHeight - 128});
+}
+
+View CameraButtons(MineController& mine) {
+    return Column({
+                      IconButton("arrow_up", 96).As(FIELD(mine.ButtonCameraUp)),
+                      IconButton("arrow_down", 96).As(FIELD(mine.ButtonCameraDown)),
+                  })
+        .Spacing(16)
+        .Width(96)
+        .Hidden()
+        .As(FIELD(mine.ButtonControllCamera))
+        .At(BottomRight, {-Margin - 8, BottomBarHeight + 24});
+}
+
+View BottomBar(MineController& mine) {
+    return Row({
+                   BarButton("map", "Map", Tone::Teal).Hidden().As(FIELD(mine.ButtonWorldmap)),
+                   BarButton("overview", "Mine", Tone::Teal).Hidden().As(FIELD(mine.ButtonMine)),
+                   BarButton("boost", "Boost", Tone::Gold).Width(220).Hidden().As(FIELD(mine.ButtonBoost)),
+                   BarButton("boosts", "Shop", Tone::Green).Hidden().As(FIELD(mine.ButtonShop)),
+                   BarButton("shop", "Super", Tone::Purple).Hidden().As(FIELD(mine.ButtonSuperShop)),
+               })
+        .Spacing(12)
+        .Named("BottomBar")
+        .At(Bottom, {0, 16});
+}
+
+void BuildHud(Node& root, MineController& mine) {
+    auto& boosts = root.AddChild("MineBoostController").Add<MineBoostController>();
+    mine.MineBoostController = &boosts;
+    Box({
+            TopBar(mine, boosts),
+            IdleCounter(mine, boosts),
+            MineName(mine),
+            LeftColumn(mine),
+            SideList(mine),
+            CameraButtons(mine),
+            BottomBar(mine),
+        })
+        .Add<Canvas>(layers::Hud)
+        .Into(root)
+        .SetName("HUD");
+}
+
+}  // namespace
+
+void MineController::BuildView(Node& scene) {
+    Node& cameraNode = scene.AddChild("MainCamera");
+    Camera& camera = cameraNode.Add<Camera>();
+    auto& scroll = cameraNode.Add<vosk::ScrollCamera>();
+
+    // The surface group. Its children start in this order: the underground and the column before the root.
+    Node& topDown = scene.AddChild("TopDown");
+    auto& surface = Part<vosk::SurfaceController>(topDown, "Surface");
+    auto& underground = Part<vosk::UndergroundController>(topDown, "Underground", mine_layout::Underground);
+    Node& friends = topDown.AddChild("FacebookFriends");
+    friends.SetLocalPosition({mine_layout::Column.x + 4.6F, mine_layout::Column.y + mine_layout::ShaftY(1) + 0.9F});
+
+    Node& rootNode = scene.AddChild("MineController");
+    auto& mine = rootNode.Add<MineController>();
+    mine.MainCamera = &camera;
+    mine.ScrollCamera = &scroll;
+    mine.TopDown = &topDown;
+    mine.SurfaceController = &surface;
+    mine.UndergroundController = &underground;
+    mine.FacebookFriends = &friends;
+
+    // Authored inactive: the column shows each where it is wanted.
+    Node& barrier = topDown.AddChild("MileStoneLock", false);
+    MileStoneLockController::BuildView(barrier);
+    mine.MileStoneLockController = barrier.Get<vosk::MileStoneLockController>();
+    mine.MineEffectController = &Part<vosk::MineEffectController>(topDown, "MineEffect");
+
+    BuildHud(rootNode, mine);
+}
+
+}  // namespace vosk

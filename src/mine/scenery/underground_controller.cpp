@@ -1,0 +1,140 @@
+#include "mine/scenery/underground_controller.h"
+
+#include "data/constants/const.h"
+#include "data/constants/data_resources.h"
+#include "engine/core/random.h"
+#include "engine/world/sorting_group.h"
+#include "engine/world/sprite_renderer.h"
+#include "mine/mine_controller.h"
+#include "mine/mine_layout.h"
+#include "mine/scenery/tier_background_controller.h"
+#include "mine/scenery/tier_mile_stone_controller.h"
+#include "shell/effects/twinkle.h"
+
+namespace vosk {
+namespace {
+
+constexpr float TopTierY = 3.04F;
+constexpr float RockBelowTier = 0.7F;
+constexpr int ShaftsPerBarrier = 5;
+/// Below it the rock holds only stones, and stars.
+constexpr int LastOreTier = 25;
+constexpr float FiveTiers = 16.5F;
+
+/// A whole number from `min` to `max`, both included.
+int Between(int min, int max) {
+    return Rng().Int(min, max + 1);
+}
+
+float Width() {
+    return CONST::SCREEN_WIDTH;
+}
+
+}  // namespace
+
+float UndergroundController::TierY(int tier) {
+    return TopTierY - mine_layout::TierHeight * static_cast<float>(tier);
+}
+
+float UndergroundController::RockY(int shafts) {
+    return TierY(shafts) - RockBelowTier;
+}
+
+void UndergroundController::Start() {
+    BaseMineController::Start();
+    for (int tier = 0; tier < TierCount; ++tier) CreateTier(tier);
+    for (int shafts = ShaftsPerBarrier; shafts < TierCount; shafts += ShaftsPerBarrier) CreateMileStone(shafts);
+    for (int rows = 2; rows <= 4; ++rows)
+        ScatterBigStones(rows, TierBackgroundControllers[5 * rows]->GetNode().LocalPosition().y);
+}
+
+void UndergroundController::CreateTier(int tier) {
+    auto& background =
+        InstantiateTemplate<TierBackgroundController>(DATA_RESOURCES::PREFAB::TIER_BACKGROUND, TierBackgroundGroup);
+    Node& node = background.GetNode();
+    node.Get<SortingGroup>()->SetSortingOrder(mine_order::TierBackground + TierCount - 1 - tier);
+    node.SetLocalPosition({0, TierY(tier)});
+    // The rock darkens as it deepens, and turns strange below the twentieth tier.
+    if (tier <= 10) {
+        background.SetShaftSprite(ShaftLevelList[0]);
+    } else if (tier <= 20) {
+        background.SetShaftSprite(ShaftLevelList[0], Color{0.9F, 0.9F, 0.9F, 1});
+    } else if (tier <= 25) {
+        background.SetShaftSprite(ShaftLevelList[1]);
+    } else {
+        background.SetShaftSprite(ShaftLevelList[1], Color{0.7F, 0.7F, 0.7F, 1});
+    }
+    TierBackgroundControllers.push_back(&background);
+    if (tier <= LastOreTier) {
+        ScatterOre(tier, TierY(tier));
+    } else {
+        ScatterStones(TierY(tier));
+    }
+}
+
+void UndergroundController::CreateMileStone(int shafts) {
+    auto& rock =
+        InstantiateTemplate<TierMileStoneController>(DATA_RESOURCES::PREFAB::TIER_MILESTONE, TierMileStoneGroup);
+    rock.GetNode().SetActive(true);
+    rock.GetNode().SetLocalPosition({0, RockY(shafts)});
+    rock.spriteRock->SetSprite(ShaftMileStoneList[shafts < 20 ? 0 : 1]);
+    TierMileStoneRock.push_back(&rock);
+}
+
+Node& UndergroundController::Piece(Node& parent, float minScale, float maxScale, Vec2 position) const {
+    Node& piece = MineController().CreateMineObject();
+    piece.SetParent(parent);
+    piece.SetRotation(static_cast<float>(Between(0, 359)));
+    piece.SetScale(Rng().Float(minScale, maxScale));
+    piece.SetLocalPosition(position);
+    return piece;
+}
+
+void UndergroundController::ScatterOre(int tier, float y0) {
+    const int f = (tier / 5) * (tier / 5) + 1;
+    const int count = Between(3 * f, 5 * f - 1);
+    for (int i = 0; i < count; ++i) {
+        const float x = Width() / static_cast<float>(count) * static_cast<float>(i) + 0.1F - Width() / 2;
+        const float y = y0 + Rng().Float(0, mine_layout::TierHeight);
+        Piece(*BackgroundMineMaterialGroup, 0.1F, 0.2F, {x, y});
+    }
+}
+
+void UndergroundController::ScatterStones(float y0) {
+    const int count = Between(20, 24);
+    const float step = Width() / static_cast<float>(count / 3);
+    const auto place = [&](int i) {
+        const float r = Rng().Float(-step / 5, step / 2);
+        const float x = step * static_cast<float>(i) / 3 + r - Width() / 2;
+        return Vec2{x, y0 + Rng().Float(0, 2.475F)};
+    };
+    for (int i = 0; i < count; ++i) {
+        const auto d = static_cast<float>(i % 2 + 1);
+        Piece(*BackgroundMineMaterialGroup, 0.1F * d, 0.2F * d, place(i));
+    }
+    for (int j = 0; j < count; ++j) {
+        const auto d = static_cast<float>(j % 2 + 1);
+        Piece(*BackgroundBigMineGroup, 0.4F * d, 0.5F * d, place(j));
+        if (j % 3 != 0) continue;
+        auto& star = InstantiateTemplate<StarEffect>(DATA_RESOURCES::PREFAB::STAR_EFFECT, BackgroundBigMineGroup);
+        star.init({step * static_cast<float>(j) / 3 - Width() / 2, y0}, {step, mine_layout::TierHeight});
+    }
+}
+
+void UndergroundController::ScatterBigStones(int rows, float y0) {
+    const auto m = static_cast<float>(rows);
+    const float rowHeight = FiveTiers / m;
+    const float minScale = 0.1F * m + 0.5F;
+    for (int r = 0; r < rows; ++r) {
+        const int count = Between(rows - 2, 4);
+        if (count == 0) continue;
+        const float step = Width() / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) {
+            const float x = step * static_cast<float>(i) + minScale - Width() / 2 + Rng().Float(0, step / 2);
+            const float y = y0 - rowHeight * static_cast<float>(r) - Rng().Float(0, rowHeight / 2);
+            Piece(*BackgroundBigMineGroup, minScale, 0.2F * m + 0.5F, {x, y});
+        }
+    }
+}
+
+}  // namespace vosk
