@@ -17,10 +17,7 @@ protected:
     void Start() override;
 
 private:
-    void Update() override {
-        BaseDialog::Update();
-        UpdateData();
-    }
+    void Update() override { UpdateData(); }
     void UpdateData();
 };
 

@@ -179,7 +179,6 @@ void DialogUpgrade::OnClickLevelUp() {
 }
 
 void DialogUpgrade::Update() {
-    BaseDialog::Update();
     UpdateParam();
 }
 
