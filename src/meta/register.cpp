@@ -2,6 +2,10 @@
 
 #include "data/constants/data_resources.h"
 #include "data/constants/scene.h"
+#include "meta/chests/open_chest.h"
+#include "meta/workshop/dialog_ws_info.h"
+#include "meta/workshop/work_shop.h"
+#include "meta/workshop/worker_card.h"
 #include "meta/world_map/side_bar_collect_content.h"
 #include "meta/world_map/side_bar_prestige_content.h"
 #include "meta/world_map/world_map_controller.h"
@@ -18,6 +22,12 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
     templates.Register(SIDE_BAR_PRESTIGE_CONTENT, SideBarPrestigeContent::BuildView);
 
     // Laboratory, chests and workshop.
+
+    // Chests and the workshop.
+    templates.Register(OPENCHEST, OpenChest::BuildView);
+    templates.Register(WORKSHOP, WorkShop::BuildView);
+    templates.Register(DIALOG_WS_INFO, DialogWSInfo::BuildView);
+    templates.Register(WORKER_CARD, WorkerCard::BuildView);
 
     // Rewards for coming back.
 }

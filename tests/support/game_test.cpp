@@ -1,11 +1,23 @@
 #include "support/game_test.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/text/text.h"
 #include "playtest/target.h"
 
 namespace vosk {
+
+Playtest::Options GameTest::FromEnvironment() {
+    Playtest::Options options;
+    float width = 0;
+    float height = 0;
+    if (const char* size = std::getenv("VOSK_SIZE"); size && std::sscanf(size, "%fx%f", &width, &height) == 2) {
+        options.size = {width, height};
+    }
+    return options;
+}
 
 std::string GameTest::Play(std::string_view script) {
     std::istringstream lines{std::string(script)};

@@ -14,7 +14,10 @@ namespace vosk {
 /// and its services. Whatever fails here ends the test.
 class GameTest : public testing::Test {
 protected:
-    explicit GameTest(Playtest::Options options = {}) : playtest(std::move(options)) {}
+    explicit GameTest(Playtest::Options options = FromEnvironment()) : playtest(std::move(options)) {}
+
+    /// The defaults, at the screen size that `VOSK_SIZE` names ("1080x2340"), if it is set.
+    static Playtest::Options FromEnvironment();
 
     /// Runs the lines of `script`, and gives the last reply as JSON. Includes are looked for in tests/scenarios.
     std::string Play(std::string_view script);

@@ -1,0 +1,33 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "meta/workshop/work_shop.h"
+#include "model/mine_model.h"
+#include "shell/game.h"
+#include "support/game_test.h"
+
+namespace vosk {
+namespace {
+
+class Workshop : public GameTest {
+protected:
+    void SetUp() override { Play("include _middle.play\n start\n wait 1"); }
+
+    void Look(const std::string& name) {
+        Play("wait 1\n expect-no-overflow");
+        if (const char* folder = std::getenv("VOSK_SHOTS")) Play(fmt::format("shot {}/workshop_{}.png", folder, name));
+    }
+};
+
+TEST_F(Workshop, Shots) {
+    Dialogs().WorkShop().OnShow();
+    Look("board");
+    Play("tap Card1/button");
+    Look("detail");
+    Play("tap Card3/button");
+    Look("locked");
+}
+
+}  // namespace
+}  // namespace vosk
