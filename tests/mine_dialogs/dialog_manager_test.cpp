@@ -6,6 +6,7 @@
 #include "mine_dialogs/managers/dialog_manager.h"
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
+#include "data/text/number_formatter.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
@@ -15,15 +16,18 @@ namespace {
 
 using testing::HasSubstr;
 
-/// The first mine with three shafts and no manager yet.
+/// The first mine with three shafts and no manager yet, in a game of two mines, where the tutorial says nothing.
 class ManagerDialog : public GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Begin(false); }
+
+    void Begin(bool onlyMine) {
         Play("include _veteran.play\n"
-             "set-state /Cash 1000000\n"
+             "set-state /Cash 1000000000\n"
              "set-state /Mines/0 {\"ContinentIndex\":0,\"MineIndex\":0,\"ElevatorLevel\":5,\"GroundLevel\":5,"
-             "\"CorridorLevel\":[5,5,5,0]}\n"
-             "start\n wait 1");
+             "\"CorridorLevel\":[5,5,5,0]}");
+        if (!onlyMine) Play("set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":1}\n set-state /CurrentMineUnlocked 1");
+        Play("start\n wait 1");
     }
 
     static MineSavegame& Mine() { return Data().CurrentMineSavegame(); }
@@ -50,14 +54,14 @@ protected:
 TEST_F(ManagerDialog, AHireSitsDownInAnEmptySeatAndLaterOnesWaitInTheList) {
     DialogManager& dialog = Open();
     Hire();
-    EXPECT_EQ(Save().Cash, 1000000 - 50);
+    EXPECT_EQ(Save().Cash, 1000000000 - 50);
     ASSERT_EQ(Mine().CorridorManagerDictionary.Count(), 1);
     EXPECT_EQ(Mine().GetCorridorSavegame(1)->ManagerName, "Mine Shaft Manager #1");
     EXPECT_EQ(Mine().GetCorridorSavegame(1)->ManagerID, 21);
     EXPECT_EQ(dialog.AssignManager->GetInChildren<DialogManagerItem>()->ManagerSavegame, Mine().GetCorridorSavegame(1));
 
     Hire(2);
-    EXPECT_EQ(Save().Cash, 1000000 - 50 - 200 - 400);
+    EXPECT_EQ(Save().Cash, 1000000000 - 50 - 200 - 400);
     EXPECT_EQ(Mine().CorridorManagerOrder, 3);
     EXPECT_EQ(CardsIn(*dialog.ScrollViewContent), 2);
     EXPECT_EQ(Mine().GetCorridorSavegame(1)->BuyOrder, 0);
@@ -101,6 +105,43 @@ TEST_F(ManagerDialog, GettingUpEndsAnActiveSkillAndStartsItsCooldown) {
     EXPECT_EQ(card.EffectState, EffectState::Cooldown);
 }
 
+TEST_F(ManagerDialog, ACardCountsTheSkillDownFromTheSharedStartTime) {
+    DialogManager& dialog = Open();
+    Hire(2);
+    DialogManagerItem& seated = *dialog.AssignManager->GetInChildren<DialogManagerItem>();
+    DialogManagerItem& waiting = *dialog.ScrollViewContent->GetInChildren<DialogManagerItem>();
+    EXPECT_TRUE(seated.CanStartSkill());
+    EXPECT_FALSE(waiting.CanStartSkill());  // Only a seated manager can start a skill.
+
+    const double active = seated.ActiveTime();
+    const double cooldown = seated.CooldownTime();
+    ASSERT_GT(active, 12);
+    seated.ManagerSavegame->TimeActiveSkill = Now() - 10 * TicksPerSecond;
+    seated.OnLoadManagerSaveGame();
+    EXPECT_EQ(seated.EffectState, EffectState::Active);
+    EXPECT_FALSE(seated.CanStartSkill());
+    Play("wait 0.02");
+    EXPECT_THAT(TextAt("AssignManager/TextEffectTime"),
+                HasSubstr(NumberFormatter::FormatTimeString(static_cast<std::int64_t>(active - 11))));
+
+    Play(fmt::format("wait {}", active - 10 + 1));
+    EXPECT_EQ(seated.EffectState, EffectState::Cooldown);
+    EXPECT_THAT(TextAt("AssignManager/TextEffectTime"), HasSubstr("Ready in"));
+    Play(fmt::format("wait {}", cooldown));
+    EXPECT_EQ(seated.EffectState, EffectState::Ready);
+    EXPECT_EQ(seated.ManagerSavegame->TimeActiveSkill, 0);
+    EXPECT_TRUE(seated.CanStartSkill());
+
+    // Reading a start time long past leaves it for the next frame to clear.
+    const Ticks old = Now() - static_cast<Ticks>(active + cooldown + 5) * TicksPerSecond;
+    seated.ManagerSavegame->TimeActiveSkill = old;
+    seated.OnLoadManagerSaveGame();
+    EXPECT_EQ(seated.ManagerSavegame->TimeActiveSkill, old);
+    EXPECT_EQ(seated.EffectState, EffectState::Ready);
+    Play("wait 0.1");
+    EXPECT_EQ(seated.ManagerSavegame->TimeActiveSkill, 0);
+}
+
 TEST_F(ManagerDialog, ASalePaysOnceForTheManagerOfTheTap) {
     Open();
     Hire(3);
@@ -134,7 +175,7 @@ TEST_F(ManagerDialog, TheSaleOfAManagerWhoSatDownMeanwhilePaysNothing) {
     const auto video = Dialogs().DialogManagerSell().ButtonSellWithAd->OnClickCallback;
     Play("tap DialogManagerSell/ButtonClose\n wait 0.5");
     // The seated one gets up and the other sits down before the video pays.
-    Play("tap DialogManagerCorridor/AssignManager/ButtonAssign\n tap DialogManagerCorridor/ScrollViewContent/ButtonAssign");
+    Play("tap DialogManagerCorridor/AssignManager/ButtonAssign\n tap DialogManagerCorridor/ScrollViewContent/ButtonAssign[1]");
     ASSERT_EQ(Mine().GetCorridorSavegame(1)->BuyOrder, 1);
     const double before = Save().Cash;
     video();
@@ -155,7 +196,9 @@ TEST_F(ManagerDialog, NineFreeManagersBringTheFilter) {
     EXPECT_EQ(CardsIn(*dialog.ScrollViewContent), 4);
     for (const auto& child : dialog.ScrollViewContent->Children()) {
         const auto* card = child->Get<DialogManagerItem>();
-        if (card && child->IsActiveSelf()) EXPECT_EQ(card->ManagerParam->EffectID, ManagerEffect::CorridorUpgradeCostReduction);
+        if (card && child->IsActiveSelf()) {
+            EXPECT_EQ(card->ManagerParam->EffectID, ManagerEffect::CorridorUpgradeCostReduction);
+        }
     }
 
     // Selling one free manager hides the filter again, at once.
@@ -164,13 +207,26 @@ TEST_F(ManagerDialog, NineFreeManagersBringTheFilter) {
     EXPECT_EQ(CardsIn(*dialog.ScrollViewContent), 8);
 }
 
-TEST_F(ManagerDialog, TheFirstWarehouseHireIsRewardedOnce) {
+class FirstMineManagers : public ManagerDialog {
+protected:
+    void SetUp() override { Begin(true); }
+};
+
+TEST_F(FirstMineManagers, TheTutorialLeadsFromTheFirstHireToTheCloseButtonAndTheFirstTaskIsRewardedOnce) {
     Prefs().SetInt(CONST::COMPLETED_FIRST_TASK, 0);
-    DialogManager& warehouse = Dialogs().DialogManagerGround();
-    warehouse.OnShow();
-    Play("wait 0.5\n tap DialogManagerGround/ButtonHireManager\n tap DialogManagerGround/ButtonClose\n wait 1");
-    Play("expect \"You have just been completed the first team\"");
+    Dialogs().DialogManagerGround().OnShow();
+    Play("wait 0.5\n expect TutorialArrowUI\n tap DialogManagerGround/ButtonHireManager");
+    // Only the close button can be tapped now.
+    EXPECT_THAT(ErrorOf("tap DialogManagerGround/ButtonHireManager"), HasSubstr("covered"));
+    Play("tap DialogManagerGround/ButtonClose\n wait 1\n expect \"You have just been completed the first team\"");
     EXPECT_EQ(Prefs().GetInt(CONST::COMPLETED_FIRST_TASK), 1);
+    Play("tap collectButton\n wait 2");
+
+    // Never again, not even for a first hire elsewhere.
+    Data().CurrentMineSavegame().GroundManagerOrder = 0;
+    Dialogs().DialogManagerGround().OnShow();
+    Play("wait 0.5\n tap DialogManagerGround/ButtonHireManager\n tap DialogManagerGround/ButtonClose\n wait 1");
+    Play("expect-no \"You have just been completed the first team\"");
 }
 
 }  // namespace

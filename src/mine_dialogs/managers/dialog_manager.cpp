@@ -190,7 +190,6 @@ void DialogManager::CreateManagerItem(const std::shared_ptr<ManagerSavegame>& re
     card.OnClickSell = [this, buyOrder] { OnClickSellManager(buyOrder); };
     DialogManagerItems[buyOrder] = &card;
     if (card.ManagerParam) CurrentFilter = card.ManagerParam->EffectID;
-    EmptyList->SetActive(false);
 }
 
 void DialogManager::DestroyManagerItem(int buyOrder) {
@@ -281,7 +280,6 @@ bool DialogManager::OnSellManager(const std::shared_ptr<ManagerSavegame>& record
     if (roster.ManagerSavegames().Get(record->BuyOrder) != record || roster.IsSeated(*record)) return false;
     DestroyManagerItem(record->BuyOrder);
     roster.ManagerSavegames().Remove(record->BuyOrder);
-    EmptyList->SetActive(DialogManagerItems.size() == (CurrentAssignManagerItem ? 1U : 0U));
     ToggleFilterPanel();
     return true;
 }
@@ -337,6 +335,11 @@ void DialogManager::CheckHideManagerFilter() {
         if (filtered && card->ManagerParam && card->ManagerParam->EffectID != CurrentFilter) shown = false;
         card->GetNode().SetActive(shown);
     }
+    // An empty list says what it is for.
+    const auto listed = std::ranges::count_if(ScrollViewContent->Children(), [](const auto& child) {
+        return child->IsActiveSelf() && child->template Get<DialogManagerItem>() && !child->IsDoomed();
+    });
+    EmptyList->SetActive(listed == 0);
 }
 
 }  // namespace vosk

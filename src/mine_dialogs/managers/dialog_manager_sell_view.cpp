@@ -1,5 +1,6 @@
 #include "data/constants/data_text.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
+#include "services/ads/ad_button_view.h"
 #include "shell/ui/frame.h"
 
 namespace vosk {
@@ -24,9 +25,7 @@ void DialogManagerSell::BuildView(Node& root) {
                                        Tone::Red)
                                .Flex()
                                .As(FIELD(dialog.ButtonSellNormal)),
-                           PriceButton(Outlined("Watch & Sell", Small), Outlined("Full price", Normal), Tone::Gold)
-                               .Flex()
-                               .As(FIELD(dialog.ButtonSellWithAd)),
+                           AdButton("Sell for all", Small).Height(144).Flex().As(FIELD(dialog.ButtonSellWithAd)),
                        })
                        .Spacing(32);
     View content = Column({Row({portrait, about}).Spacing(24), worth, buttons}).Spacing(32);

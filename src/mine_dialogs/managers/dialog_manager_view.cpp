@@ -7,7 +7,7 @@ namespace vosk {
 void DialogManager::BuildView(Node& root) {
     using namespace ui;
     auto& dialog = root.Add<DialogManager>();
-    constexpr float CardHeight = 264;
+    constexpr float CardHeight = 336;
     constexpr int FilterButtons = 4;
 
     View emptySeat = Row({
