@@ -5,6 +5,7 @@
 #include "engine/ui/layout.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
+#include "mine/camera/scroll_camera.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
 #include "shell/effects/shine.h"
@@ -64,7 +65,7 @@ void TutorialController::CreateTutorialArrow(TutorialType tutorialType, Node& ta
 }
 
 void TutorialController::ShowSpotlight(TutorialType tutorialType, Node& target, bool isUI, float scale, Vec2 offset) {
-    if (Game().MineController) Game().MineController->MainCamera->GetNode().SetPosition({});
+    if (vosk::MineController* mine = Game().MineController; mine && mine->ScrollCamera) mine->ScrollCamera->moveTop();
     lit_ = {tutorialType, target, isUI, offset};
 
     // On anything but a dialog's control it lies below the dialogs, so that one which opens meanwhile can be closed.
@@ -94,6 +95,8 @@ void TutorialController::RemoveTutorial(TutorialType tutorialType, bool isRemove
 void TutorialController::RemoveAllTutorial() {
     if (SpotlightController->isShowing) return;
     while (!TutorialArrowControllers.empty()) RemoveTutorial(TutorialArrowControllers.begin()->first);
+    SpotlightController->Hide();
+    handController->HideHand();
 }
 
 void TutorialController::StartFlashEff(SpriteRenderer& sprite) {
