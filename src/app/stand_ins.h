@@ -8,6 +8,7 @@
 #include "platform/standins/local_notifications.h"
 #include "platform/standins/local_remote_settings.h"
 #include "platform/standins/local_social_network.h"
+#include "platform/standins/local_store.h"
 #include "platform/standins/local_vidlark.h"
 
 namespace vosk {
@@ -39,6 +40,7 @@ private:
     Provided<AdmobRewardedVideo, LocalAdmob> admob_{context_};
     Provided<AudienceNetwork, LocalAudienceNetwork> audienceNetwork_{context_};
     Provided<VidlarkAds, LocalVidlark> vidlark_{context_};
+    Provided<Store, LocalStore> store_{context_};
 };
 
 }  // namespace vosk

@@ -3,6 +3,9 @@
 #include "data/constants/data_resources.h"
 #include "data/constants/scene.h"
 #include "meta/chests/open_chest.h"
+#include "meta/laboratory/dialog_reset_skill.h"
+#include "meta/laboratory/research_laboratory.h"
+#include "meta/prestige/dialog_prestige.h"
 #include "meta/workshop/dialog_ws_info.h"
 #include "meta/workshop/work_shop.h"
 #include "meta/workshop/worker_card.h"
@@ -20,8 +23,11 @@ void RegisterMeta([[maybe_unused]] SceneManager& scenes, [[maybe_unused]] Templa
                     [](Node& scene) { WorldMapController::BuildView(scene.AddChild("WorldMapController")); });
     templates.Register(SIDE_BAR_COLLECT_CONTENT, SideBarCollectContent::BuildView);
     templates.Register(SIDE_BAR_PRESTIGE_CONTENT, SideBarPrestigeContent::BuildView);
+    templates.Register(DIALOG_PRESTIGE, DialogPrestige::BuildView);
 
-    // Laboratory, chests and workshop.
+    // Laboratory.
+    templates.Register(RESEARCH_LABORATORY, ResearchLaboratory::BuildView);
+    templates.Register(DIALOG_RESET_SKILL, DialogResetSkill::BuildView);
 
     // Chests and the workshop.
     templates.Register(OPENCHEST, OpenChest::BuildView);

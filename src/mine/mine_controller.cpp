@@ -94,7 +94,10 @@ void MineController::Awake() {
         {IAP_PACKAGE_ID::BIG_SKILL_POINT, ButtonPackageBigSkillPoint},
         {IAP_PACKAGE_ID::HAPPY_SUNDAY, ButtonPackageHappySunday},
     };
-    for (const auto& [product, button] : IAPPackageButtons) button->GetNode().SetActive(false);
+    for (const auto& [product, button] : IAPPackageButtons) {
+        button->GetNode().SetActive(false);
+        button->OnClickCallback = [this, product] { OnClickIAPPackage(product); };
+    }
 
     // The laboratory is offered on every other visit.
     if (Save().CurrentMineUnlocked > 0 || MineSavegame().CorridorLevel.size() > 4) {
@@ -148,6 +151,10 @@ void MineController::WireHud() {
         button->OnClickCallback = [this, action] { (this->*action)(); };
     };
     wire(ButtonRate, &MineController::OnClickRate);
+    ButtonPackageStart->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::STARTER_1); };
+    ButtonPackageInvestment->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::INVESTMENT_PACKAGE); };
+    ButtonPackagePower->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::POWER_PACKAGE); };
+    ButtonPackageSuperPower->OnClickCallback = [this] { OnClickIAPPackage(IAP_PACKAGE_ID::SUPER_POWER_PACKAGE); };
     wire(ButtonFreeSuperCash, &MineController::OnClickFreeSuperCash);
     wire(ButtonBoost, &MineController::OnClickButtonBoost);
     wire(ButtonMine, &MineController::OnClickButtonMine);

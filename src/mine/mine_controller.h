@@ -138,6 +138,7 @@ public:
     void AddSkillPointFromName(const std::string& text);
 
     // The HUD's actions.
+    void OnClickIAPPackage(const std::string& package);
     void OnClickPrestigeMine();
     void OnClickShowExpedition();
     void OnClickShowResearchShop();

@@ -124,6 +124,10 @@ void MineController::AddSkillPointFromName(const std::string& text) {
 
 // The HUD.
 
+void MineController::OnClickIAPPackage(const std::string& package) {
+    Dialogs().DialogIAPContent().OnShow(package);
+}
+
 void MineController::OnClickPrestigeMine() {
     if (currentPrestigeAvailableMineOrder != -1) OpenPrestigeDialog(currentPrestigeAvailableMineOrder);
 }

@@ -5,6 +5,7 @@
 #include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
+#include "meta/expedition/expedition_controller.h"
 #include "mine/mine_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/shop/iap_package_controller.h"
@@ -26,16 +27,6 @@ void Show(Component& button, bool shown) {
     button.GetNode().SetActive(shown);
 }
 
-bool ExpeditionUnderWay() {
-    return Save().CurrentExpedition != nullptr;
-}
-
-bool ExpeditionComplete() {
-    const auto& expedition = Save().CurrentExpedition;
-    return expedition && expedition->StartTime != 0 &&
-           Now() >= expedition->StartTime + expedition->Duration * TicksPerSecond;
-}
-
 }  // namespace
 
 void MineController::UpdateCheckButtonList() {
@@ -55,8 +46,8 @@ void MineController::UpdateCheckButtonList() {
     }
     Show(*ButtonPrestigeMine, listOpen && currentPrestigeAvailableMineOrder != -1);
 
-    const bool complete = ExpeditionComplete();
-    Show(*ButtonExpedition, listOpen && Save().UnlockedExpedition && (!ExpeditionUnderWay() || complete));
+    const bool complete = Game().ExpeditionController->ExpeditionState == ExpeditionState::Completed;
+    Show(*ButtonExpedition, listOpen && Save().UnlockedExpedition && (!Save().CurrentExpedition || complete));
     ExpeditionCompleteIcon->SetActive(ButtonExpedition->GetNode().IsActiveSelf() && complete);
 
     UpdateOfferButtons();

@@ -104,7 +104,8 @@ View MineName(MineController& mine) {
             .Height(60)
             .Add<UIButtonController>()
             .As(FIELD(mine.ButtonPrestigeGroup));
-    return Box({group.Over(Center)}).Named("MineNameGroup").Hidden().At(Top, {0, -BarHeight - 40});
+    // Under the super cash, clear of the idle cash and its boost.
+    return Box({group.At(TopRight)}).Named("MineNameGroup").Hidden().At(TopRight, {-Margin, -BarHeight - 12});
 }
 
 View LeftColumn(MineController& mine) {

@@ -6,6 +6,10 @@
 #include "services/rate/dialog_rate.h"
 #include "services/server/dialog_choose_save_game.h"
 #include "services/server/dialog_coupon.h"
+#include "services/shop/dialog_iap_content.h"
+#include "services/shop/dialog_iap_content_item.h"
+#include "services/shop/dialog_super_shop.h"
+#include "services/shop/dialog_super_shop_item.h"
 #include "services/social/dialog_friend.h"
 #include "services/social/dialog_friend_item.h"
 #include "services/social/dialog_invite_friend.h"
@@ -33,6 +37,10 @@ void RegisterServices(Templates& templates) {
     // Ads, shop and offers.
     templates.Register(DIALOG_x2_AD_BOOST, Dialogx2AdBoost::BuildView);
     templates.Register(DIALOG_FREE_SUPER_CASH, DialogFreeSuperCash::BuildView);
+    templates.Register(DIALOG_IAP_CONTENT, DialogIAPContent::BuildView);
+    templates.Register(DIALOG_IAP_CONTENT_ITEM, DialogIAPContentItem::BuildView);
+    templates.Register(DIALOG_SUPER_SHOP, DialogSuperShop::BuildView);
+    templates.Register(DIALOG_SUPER_SHOP_ITEM, DialogSuperShopItem::BuildView);
 }
 
 }  // namespace vosk

@@ -6,9 +6,14 @@
 
 #include "data/constants/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "meta/world_map/area_in_map.h"
 #include "meta/world_map/common_in_area.h"
 #include "shell/game.h"
+#include "shell/widgets/coin_controller.h"
+#include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -18,8 +23,13 @@ using testing::HasSubstr;
 
 class WorldMap : public GameTest {
 protected:
-    void Open(std::string_view save = "_early.play") {
-        Play(fmt::format("include {}\n start\n wait 1", save));
+    /// Starts in the mine of that save and lays the map over it.
+    void Open(std::string_view save = "_early.play", std::string_view before = "") {
+        Play(fmt::format("include {}\n {}\n start\n wait 1", save, before));
+        Reopen();
+    }
+
+    void Reopen() {
         Scenes().LoadAdditive(SCENE::WORLDMAP);
         Play("wait 1");
     }
@@ -29,16 +39,84 @@ protected:
         if (const char* folder = std::getenv("VOSK_SHOTS")) Play(fmt::format("shot {}/map_{}.png", folder, name));
     }
 
+    /// Watches the video that a tap on `button` shows to its end.
+    void WatchVideo(std::string_view button) {
+        Play(fmt::format("tap {}\n wait 5.2\n tap VideoSheet/ButtonClose\n wait 1", button));
+    }
+
     static WorldMapController& Map() { return *Game().WorldMapController; }
     static AreaInMap& Area(int order) { return *Map().AreaInMaps.at(order); }
+    static bool Shows(const Node* node) { return node->IsActive(); }
+    static bool Shows(const Node& node) { return node.IsActive(); }
+    static bool Shows(const Text* text) { return text->GetNode().IsActive(); }
 };
 
-TEST_F(WorldMap, ANewGameShowsItsFirstMineBoughtAndTheSecondForSale) {
+/// Four more mines of Grass, bought and never visited.
+constexpr const char* AllOfGrass =
+    "set-state /CurrentMineUnlocked 4\n"
+    "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":1}\n"
+    "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":2}\n"
+    "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":3}\n"
+    "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":4}\n";
+
+TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
     Open();
     Look("new_game");
-    EXPECT_EQ(Map().AreaInMaps.size(), 15U);
-    EXPECT_TRUE(Area(0).FocusOutline->IsActive());
-    EXPECT_TRUE(Area(1).CommonInArea->imgLock->IsActive());
+    EXPECT_TRUE(Shows(Area(0).FocusOutline));
+    EXPECT_FALSE(Shows(Area(0).CommonInArea->imgLock));
+    EXPECT_THAT(Area(0).CommonInArea->MineName->GetText(), testing::EndsWith("Coal Mine"));
+
+    const CommonInArea& next = *Area(1).CommonInArea;
+    EXPECT_TRUE(Shows(next.imgLock));
+    EXPECT_TRUE(Shows(Area(1).ImageBlur->GetNode()));
+    EXPECT_EQ(next.MinePrice, Data().MineFactorsEntityParams.At(1).At(0).Cost);
+    EXPECT_THAT(next.labelPrice->GetText(), HasSubstr("Cost: " + std::string(DATA_RESOURCES::TEXT_SPRITE::CASH)));
+
+    for (int order = 2; order < 5; ++order) EXPECT_TRUE(Shows(Area(order).CommonInArea->labelUnknow)) << order;
+    for (int order = 5; order < 15; ++order) EXPECT_FALSE(Shows(Area(order).CommonInArea->GetNode())) << order;
+
+    // Sakura is for sale too, but Grass comes first.
+    Play("tap SandOffer/Button");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Unlock All Mines In Grass Continent First!"));
+    EXPECT_EQ(Save().Cash, 5000);
+}
+
+TEST_F(WorldMap, TheCollectBarPaysTheOtherMinesOfAContinentForAVideo) {
+    Open("_middle.play", "freeze on");
+    Play("clock 600\n tap ButtonCollect\n wait 0.5");
+    // The mine being played keeps its idle cash for its own dialog.
+    const double idle = Save().Mines[0]->CurrentIdleCash();
+    EXPECT_GT(idle, 0);
+    EXPECT_THAT(TextAt("SideBarCollect/TextTotalCash"), HasSubstr(NumberFormatter::MinifyFormat(idle)));
+    EXPECT_THAT(TextAt("SidebarCollectContent[1]/CoinText"), HasSubstr("Current Mine"));
+    Look("collect_bar");
+
+    const double cash = Save().Cash;
+    const Ticks visit = Save().Mines[1]->MineLastTimeVisit;
+    WatchVideo("ButtonCollectx2");
+    EXPECT_DOUBLE_EQ(Save().Cash, cash + idle * 2);
+    EXPECT_EQ(Save().Mines[0]->MineLastTimeVisit, Now());
+    EXPECT_EQ(Save().Mines[0]->IdleBonusCashGain, 0);
+    EXPECT_EQ(Save().Mines[1]->MineLastTimeVisit, visit);
+}
+
+TEST_F(WorldMap, BoostingAContinentStartsEndedBoostsFromNow) {
+    // The first mine's boost ended long ago.
+    Open("_middle.play", "freeze on\n set-state /Mines/0/MineBoostx2EndTime 1000");
+    Play("tap ButtonCollect\n wait 0.5");
+    EXPECT_THAT(TextAt("SidebarCollectContent[0]/BoostText"), HasSubstr("Not Boosted"));
+    WatchVideo("ButtonBoostx2");
+    // Four hours from the reward, which came a moment ago.
+    for (int order : {0, 1}) {
+        const double ahead = static_cast<double>(Save().Mines[order]->MineBoostx2EndTime - Now()) / TicksPerSecond;
+        EXPECT_NEAR(ahead, 4 * 3600, 2) << order;
+    }
+    Play("wait 0.2");
+    EXPECT_THAT(TextAt("SidebarCollectContent[0]/BoostText"), HasSubstr("Boost: 3h 59m"));
+
+    // A tap beside the bar closes it.
+    Play("tap 960 1000\n wait 0.5");
+    EXPECT_FALSE(Map().SideBarClickout->GetNode().IsActive());
 }
 
 }  // namespace

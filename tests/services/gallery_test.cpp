@@ -5,6 +5,9 @@
 
 #include "services/ads/dialog_free_super_cash.h"
 #include "services/ads/dialog_x2_ad_boost.h"
+#include "services/shop/dialog_iap_content.h"
+#include "services/shop/dialog_super_shop.h"
+#include "services/shop/iap_package_controller.h"
 #include "shell/game.h"
 #include "support/game_test.h"
 
@@ -54,6 +57,37 @@ TEST_P(Gallery, AdDialogsAndTheVideo) {
     Save().FreeCashWatchAdEndTime = Now() + 3 * TicksPerHour;
     Look("free_super_cash_waiting");
     Close();
+}
+
+TEST_P(Gallery, OffersAndThePurchaseSheet) {
+    Game().IAPPackageController->StartSaleOffer("package.epicchest", 0);
+    Game().IAPPackageController->GenerateSundayPack();
+    for (const char* offer : {"x2.cashincome", "pack.premium_super_cash_pack", "package.starter1", "package.epicchest",
+                              "package.happysunday", "pack.super_power_pack"}) {
+        Dialogs().DialogIAPContent().OnShow(offer);
+        Look(std::string("offer_") + offer);
+        Close();
+    }
+    Dialogs().DialogIAPContent().OnShow("package.sakura1");
+    Play("wait 1\n tap buttonPurchase");
+    Look("purchase_sheet");
+    Play("tap PurchaseSheet/ButtonCancel");
+    Close();
+}
+
+TEST_P(Gallery, SuperShop) {
+    Save().SuperCash = 987654321;
+    Save().Inventory.Set(Data().ShopItemDictionary.begin()->first, 12);
+    auto& shop = Dialogs().DialogSuperShop();
+    for (const auto& [name, section] : {std::pair{"top", ScrollViewPosition::DEFAULT},
+                                        {"super_cash", ScrollViewPosition::SUPER_CASH},
+                                        {"boosts", ScrollViewPosition::BOOSTS},
+                                        {"skills", ScrollViewPosition::SKILLS}}) {
+        shop.SetCurrentScrollViewPosition(section);
+        shop.OnShow();
+        Look(std::string("super_shop_") + name);
+        Close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, Gallery, testing::Values(Screen{"1920", 1920}, Screen{"2340", 2340}),

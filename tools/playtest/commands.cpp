@@ -8,6 +8,7 @@
 #include "playtest/arguments.h"
 #include "playtest/expectation.h"
 #include "playtest/failure.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 #include "playtest/reports.h"
 #include "playtest/rig.h"
@@ -174,6 +175,12 @@ void Events(Call call) {
     for (const EventLog::Event& event : call.rig.Events().Take()) events.push_back(Describe(event));
 }
 
+void RunMonkey(Call call) {
+    const int actions = static_cast<int>(call.arguments.Number("ACTIONS"));
+    const auto seed = call.arguments.IsEmpty() ? 1 : static_cast<std::uint64_t>(call.arguments.Number("SEED"));
+    call.reply["did"] = Monkey(call.rig, seed).Run(actions);
+}
+
 void Shot(Call call) {
     const auto file = call.rig.Shoot(call.arguments.Text("FILE"));
     call.reply["file"] = file ? Json(*file) : Json();
@@ -206,6 +213,7 @@ const std::map<std::string_view, void (*)(Call)> Commands = {
     {"prefs", Prefs},
     {"events", Events},
     {"shot", Shot},
+    {"monkey", RunMonkey},
 };
 
 }  // namespace

@@ -37,6 +37,8 @@ public:
     Reply Run(std::istream& script, const std::string& name, const std::function<void(const Reply&)>& onReply = {});
 
     bool HasQuit() const { return quit_; }
+    /// The game under the script, for those that drive its frames themselves, such as the benchmarks.
+    playtest::Rig& GetRig() { return *rig_; }
     const std::string& ProfileFolder() const;
 
 private:

@@ -25,6 +25,7 @@ public:
 
     const Profile& GetProfile() const { return profile_; }
     Viewport GetViewport() const { return {options_.size, screen_}; }
+    engine::Vec2 WindowSize() const { return options_.size; }
     EventLog& Events() { return events_; }
 
     bool IsRunning() const { return game_.has_value(); }

@@ -1,6 +1,7 @@
 #include "meta/world_map/world_map_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/constants/analytic_event.h"
 #include "data/constants/scene.h"
@@ -58,6 +59,12 @@ void WorldMapController::Start() {
     ButtonPrestige->OnClickCallback = [this] { OnOpenSideBarPrestige(); };
     ButtonBack->OnClickCallback = [this] { backToMine(); };
     SideBarClickout->Clicked.Add(*this, [this] { CloseSideBar(); });
+    // On the desktop the wheel zooms the map about the pointer, a step a notch.
+    scrollRect->WheelOverride = [this](const PointerEvent& event, float steps) {
+        for (int notch = 0; notch < std::max(1, static_cast<int>(std::lround(std::abs(steps)))); ++notch) {
+            Zoom(steps, false, event.position);
+        }
+    };
     SideBarClickout->GetNode().SetActive(false);
 
     SandContinentPrice->SetCoinType(CoinType::Cash);

@@ -14,6 +14,7 @@
 #include "services/ads/ad_button_controller.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/notifications/local_notification_controller.h"
+#include "shell/dialogs/dialog_confirm_purchase.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/sprite_button_controller.h"
@@ -192,9 +193,14 @@ void MileStoneLockController::OnClickWatchAd() {
 }
 
 void MileStoneLockController::OnClickUseSuperCash() {
-    // The wait may have ended while the player was being asked: then there is nothing left to pay for.
-    UseSuperCash(SuperCashWaitCost->Cash, SpendSuperCashType::UnlockTierRock, [this] {
-        if (State() == UnlockState::WatingForUnlock) UnlockFinished();
+    const double price = SuperCashWaitCost->Cash;
+    UseSuperCash(price, SpendSuperCashType::UnlockTierRock, [this] { UnlockFinished(); });
+    // The wait may end while the player is being asked; a confirmation after that has nothing left to pay for.
+    DialogConfirmPurchase& confirm = Dialogs().DialogConfirmPurchase();
+    if (!confirm.isShowing()) return;
+    confirm.OnClickConfirm = Guarded(*this, [this, price] {
+        if (State() != UnlockState::WatingForUnlock) return;
+        UseSuperCash(price, SpendSuperCashType::None, [this] { UnlockFinished(); });
     });
 }
 

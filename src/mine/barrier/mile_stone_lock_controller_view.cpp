@@ -1,4 +1,5 @@
 #include "data/constants/data_text.h"
+#include "engine/world/collider.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/mine_layout.h"
 #include "services/ads/ad_button_controller.h"
@@ -39,9 +40,11 @@ void MileStoneLockController::BuildView(Node& root) {
             .Place(0, 0.45F)
             .Hidden()
             .As(FIELD(lock.UnlockedText)),
-        BarrierButton(Tone::Green, {WorldText(DATA_TEXT::STRING_OPEN, Large, {2.1F, 0.7F}, Face + 1)})
+        // The face of the board's button.
+        WorldPanel("button_green", ButtonSize, Face)
+            .With({WorldText(DATA_TEXT::STRING_OPEN, Large, {2.1F, 0.7F}, Face + 1)})
             .Place(0, ButtonY)
-            .As(FIELD(lock.ButtonBreak)),
+            .Named("BreakFace"),
     });
     View wait = Box({
         WorldText({}, Large, {4.8F, 0.7F}, OnBoard).Place(0, 0.78F).As(FIELD(lock.TimeRunText)),
@@ -65,10 +68,14 @@ void MileStoneLockController::BuildView(Node& root) {
             .Do([&lock](Node& node) { lock.SuperCashWaitCost = node.GetInChildren<CoinController>(); })
             .As(FIELD(lock.ButtonUseSuperCash)),
     });
+    // The whole board breaks or opens the barrier, and tells a player who taps it while it waits to wait; the
+    // buttons on it take their taps first.
+    View board = WorldPanel("panel", BoardSize, Board)
+                     .Add<Collider>(Rect::Around({}, BoardSize), 0)
+                     .Add<SpriteButtonController>()
+                     .As(FIELD(lock.ButtonBreak));
     Box({
-            WorldPanel("panel", BoardSize, Board),
-            init.As(FIELD(lock.InitGroup)),
-            wait.Hidden().As(FIELD(lock.WaitGroup)),
+            board.With({init.As(FIELD(lock.InitGroup)), wait.Hidden().As(FIELD(lock.WaitGroup))}),
         })
         .Group(mine_order::Buttons)
         .Onto(root);

@@ -43,7 +43,7 @@ float UndergroundController::RockY(int shafts) {
 void UndergroundController::Start() {
     BaseMineController::Start();
     for (int tier = 0; tier < TierCount; ++tier) CreateTier(tier);
-    for (int shafts = ShaftsPerBarrier; shafts < TierCount; shafts += ShaftsPerBarrier) CreateMileStone(shafts);
+    for (int rock = 1; rock <= RockCount; ++rock) CreateMileStone(rock * ShaftsPerBarrier);
     for (int rows = 2; rows <= 4; ++rows)
         ScatterBigStones(rows, TierBackgroundControllers[5 * rows]->GetNode().LocalPosition().y);
 }

@@ -6,21 +6,11 @@
 #include "meta/laboratory/skill_controller.h"
 #include "mine/boosts/boost_controller.h"
 #include "services/analytics/analytic_controller.h"
+#include "services/duration_text.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {
-namespace {
-
-/// The duration's parts, without the blank that follows the last of them.
-std::string Duration(double seconds) {
-    std::string text = NumberFormatter::FormatTimeString(seconds);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-}
-
-}  // namespace
-
 void Dialogx2AdBoost::Start() {
     BaseDialog::Start();
     SetTitle(DATA_TEXT::DIALOG_x2_AD_BOOST_TITLE);
@@ -43,7 +33,7 @@ void Dialogx2AdBoost::OnShow() {
         Format(DATA_TEXT::AD_BOOST_X2_CONTENT,
                std::string(DATA_TEXT::MINES::CONTINENT_MINES.at(mine.ContinentIndex).at(mine.MineIndex)) + " Mine",
                NumberFormatter::MinifyIncomeFactor(Game().SkillController->AdCurrentx2BoostFactor()),
-               Duration(BoostController::AdBoostx2SingleDuration())));
+               DurationText(static_cast<std::int64_t>(BoostController::AdBoostx2SingleDuration()))));
 }
 
 void Dialogx2AdBoost::Update() {

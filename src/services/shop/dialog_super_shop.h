@@ -1,35 +1,104 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
+#include "services/shop/store.h"
 #include "shell/dialogs/base_dialog.h"
 
 namespace vosk {
 
-struct StoreProduct;
+class DialogShopItem;
+class DialogSuperShopIAPPanel;
+class UIButtonController;
 struct SuperCashPack;
 
 /// The sections of the super shop that a caller may ask it to open at. The numbers are the shop's own.
 enum class ScrollViewPosition { DEFAULT, SPECIAL_OFFER, SUPER_CASH, BOOSTS, GOLD, CHESTS, SKILLS };
 
-/// The shop of super cash and offers.
+/// The game's main shop, one long list: the special offers, super cash for money, income boosts and instant cash for
+/// super cash with those in stock to use, and the chest and skill-point packs. It is built once and kept for the run.
 class DialogSuperShop : public BaseDialog {
 public:
-    Node* TestStoreRow = nullptr;
-    /// The offer of the permanent double income, hidden once it is owned.
-    Node* Incomex2Panel = nullptr;
+    Text* CashTypeIcon = nullptr;
+    Text* TextCash = nullptr;
+    Text* TextSuperCash = nullptr;
+    UIButtonController* BtnClose = nullptr;
+    ScrollView* scrollRect = nullptr;
+    Node* contentPanel = nullptr;
+    // The heads of the sections.
+    Node* specialOfferRect = nullptr;
+    Node* superCashRect = nullptr;
+    Node* boostsRect = nullptr;
+    Node* goldRect = nullptr;
+    Node* chestsRect = nullptr;
+    Node* skillsRect = nullptr;
     /// Where the next showing opens; it stays until it is set again.
     ScrollViewPosition currentScrollViewPosition = ScrollViewPosition::DEFAULT;
 
+    DialogSuperShopIAPPanel* StarterPack = nullptr;
+    DialogSuperShopIAPPanel* InvestmentPack = nullptr;
+    DialogSuperShopIAPPanel* PowerPack = nullptr;
+    DialogSuperShopIAPPanel* SuperPowerPack = nullptr;
+    DialogSuperShopIAPPanel* DailySuperCashPack = nullptr;
+    DialogSuperShopIAPPanel* PremiumnSuperCashPack = nullptr;
+    Node* TestStoreRow = nullptr;  ///< Hidden until a developer's coupon shows it.
+    Node* IAPContent = nullptr;    ///< The rows of super cash.
+    UIButtonController* ButtonOpenShop = nullptr;
+    UIButtonController* ButtonDailyReward = nullptr;
+    UIButtonController* ButtonCoupon = nullptr;
+    UIButtonController* ButtonTest = nullptr;
+    /// The double income is in force in every game, so its panel is never shown.
+    DialogSuperShopIAPPanel* Incomex2Panel = nullptr;
+    Node* ShopBoostContent = nullptr;
+    Node* InstantCashContent = nullptr;
+    /// By item id, one row for each item that was ever shown; made on demand, never destroyed.
+    std::map<int, DialogShopItem*> DialogShopBoostItems;
+    DialogSuperShopIAPPanel* SmallChestPack = nullptr;
+    DialogSuperShopIAPPanel* BigChestPack = nullptr;
+    DialogSuperShopIAPPanel* SmallSkillPointPack = nullptr;
+    DialogSuperShopIAPPanel* BigSkillPointPack = nullptr;
+
+    static void BuildView(Node& root);
+
     void SetCurrentScrollViewPosition(ScrollViewPosition scrollTarget) { currentScrollViewPosition = scrollTarget; }
+    void OnShow() override;
+    void OnHide() override;
+    /// Scrolls to the stored section, if it names one.
+    void ScrollToTarget();
+    /// Scrolls so that `target` sits just below the top.
+    void SnapTo(const Node& target);
 
     // The grants of the three products whose contents are not in the offer table. `product` is none for a coupon.
     void OnPurchasex2IncomeSuccess(const StoreProduct* product);
     void OnPurchaseDailySuperCashSuccess(const StoreProduct* product);
     void OnPurchasePremiumSuperCashSuccess(const StoreProduct* product);
 
+protected:
+    void Start() override;
+
 private:
+    void BuildOffers();
+    void BuildItems();
+    void OnCashChange();
+    void OnSuperCashChange();
+    void UpdateDataShop() { UpdateBoostItem(); }
+    void UpdateBoostItem();
+    DialogShopItem& CreateShopItem(int itemID, const ItemsEntity::Param& param);
+    void OnClickBuyItem(int itemID);
+    void OnClickUseItem(int itemID);
+    void OnClickCoupon();
+    void OnClickTest();
+    Routine StartTutorial(int itemID);
+    void OnTestStorePurchaseSuccess(const StoreProduct& product);
+    void OnTestStorePurchaseFailed(const StoreProduct& product, Store::FailureReason reason);
+
     void OnPurchaseSuperCashPack(const SuperCashPack& pack, const StoreProduct* product);
-    /// The bonus that comes with every special product, once its last popup has closed.
+    /// The boost that comes with every special product. It is granted with the purchase, so that a quit before the
+    /// popups have been closed loses nothing; its popup comes last.
+    static const ItemsEntity::Param& BonusBoost();
     void AddBonusBoost();
+    void ShowBonusBoost();
 };
 
 }  // namespace vosk

@@ -1,0 +1,226 @@
+#include "meta/laboratory/research_laboratory.h"
+
+#include "data/constants/analytic_event.h"
+#include "data/constants/iap_package_id.h"
+#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "meta/laboratory/dialog_reset_skill.h"
+#include "meta/laboratory/skill_controller.h"
+#include "meta/laboratory/skill_point.h"
+#include "meta/laboratory/skill_point_detail.h"
+#include "services/analytics/analytic_controller.h"
+#include "services/shop/dialog_super_shop.h"
+#include "services/shop/iap_package_controller.h"
+#include "shell/game.h"
+#include "shell/widgets/coin_controller.h"
+#include "shell/widgets/ui_button_controller.h"
+
+namespace vosk {
+namespace {
+
+constexpr float PanelSeconds = 0.3F;
+constexpr float ZoomSeconds = 0.4F;
+constexpr double DoubleTapSeconds = 0.75;
+constexpr float PinchStep = 0.2F * 0.4F;
+constexpr float WheelStep = 0.2F;
+constexpr float LeastFingerMove = 1;
+constexpr float UnlockPictureScale = 2;
+
+}  // namespace
+
+void ResearchLaboratory::Start() {
+    currenMapLocation = SPMap->LocalPosition();
+    for (SkillPoint* node : SPMap->GetAllInChildren<SkillPoint>(Search::Active)) {
+        node->Init(Data().SkillDictionary.At(node->id));
+        SkillPoints[node->id] = node;
+        node->button->OnClickCallback = [this, node] { ShowDetail(*node); };
+    }
+
+    Node& panel = *SkillPointDetail->RectTransform;
+    panel.SetPosition({panel.Position().x, -panel.Size().y});
+    panel.SetActive(false);
+
+    SkillPointDetail->ButtonUpgrade->OnClickCallback = [this] { UpgradeSkill(); };
+    ButtonSkillPointGroup->OnClickCallback = [this] { OnClickSkillPointGroup(); };
+    ButtonReset->OnClickCallback = [this] { OnClickReset(); };
+    ButtonReset2->OnClickCallback = [this] { OnClickReset(); };
+    LockIcon->OnClickCallback = [this] { OnClickUnlock(); };
+    scrollRect->WheelOverride = [this](const PointerEvent& event, float steps) {
+        Zoom(steps, WheelStep * std::abs(steps), event.position);
+    };
+
+    Game().OnGlobalCashChangeCallback.Add(*this, [this] { OnCashChangeCallback(); });
+    Game().OnSkillpointChangeCallback.Add(*this, [this] { OnSkillPointChangeCallback(); });
+    ReloadSkillData();
+    OnCashChangeCallback();
+    OnSkillPointChangeCallback();
+}
+
+void ResearchLaboratory::OnShow() {
+    BaseDialog::OnShow();
+    LockGroup->SetActive(!Save().UnlockedLaboratory);
+    UnlockCost->SetCoinType(CoinType::Cash);
+    UnlockCost->SetMoney(MISC_PARAMS::PRICE_UNLOCK_LABORATORY, true, true);
+    ShowGroups();
+}
+
+void ResearchLaboratory::ShowGroups() {
+    const int continents = Save().CurrentContinentUnlocked;
+    TextSandCash->GetNode().Parent()->SetActive(continents > 0);
+    TextSakuraCash->GetNode().Parent()->SetActive(continents > 1);
+    TextSkillPointSand->GetNode().Parent()->SetActive(Save().SkillPointSand > 0 || continents > 0);
+    TextSkillPointSakura->GetNode().Parent()->SetActive(Save().SkillPointSakura > 0 || continents > 1);
+}
+
+void ResearchLaboratory::OnClickUnlock() {
+    if (!UseCash(UnlockCost->Cash, ContinentType::Grass)) return;
+    Save().UnlockedLaboratory = true;
+    LockGroup->SetActive(false);
+    CreateReceiveEffect("You Unlocked", DATA_RESOURCES::IMAGE::WORLDMAP_RESEARCH_LAB, "Research Laboratory",
+                        UnlockPictureScale);
+    Game().IAPPackageController->StartSaleOffer(IAP_PACKAGE_ID::BIG_SKILL_POINT, 0);
+    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::UNLOCK_RESEARCH_LABORATORY);
+}
+
+void ResearchLaboratory::ReloadSkillData() {
+    for (auto& [id, node] : SkillPoints) {
+        node->SetUnlocked(false);
+        node->SetUnlockAble(false);
+    }
+    for (const auto& [id, level] : Save().SkillSaveGame) {
+        if (SkillPoint* node = SkillPoints.contains(id) ? SkillPoints.at(id) : nullptr) {
+            node->SetUnlocked(true);
+            node->setLevel(static_cast<float>(node->CurrentLevel()));
+        }
+    }
+    for (auto& [id, node] : SkillPoints) {
+        if (node->IsActive()) continue;
+        const int parent = node->SkillParam->ParentId;
+        node->SetUnlockAble(parent == SkillEntity::NoParent ||
+                            (SkillPoints.contains(parent) && SkillPoints.at(parent)->IsActive()));
+    }
+    Game().SkillController->OnSkillChanged();
+}
+
+void ResearchLaboratory::ShowDetail(SkillPoint& node) {
+    if (CurrentSkillPoint) CurrentSkillPoint->focusButton->GetNode().SetActive(false);
+    CurrentSkillPoint = &node;
+    node.focusButton->GetNode().SetActive(true);
+    Node& panel = *SkillPointDetail->RectTransform;
+    panel.SetActive(true);
+    Animate(panel).MoveY(0, PanelSeconds);
+    SkillPointDetail->SetData(node);
+}
+
+void ResearchLaboratory::HideDetail() {
+    Node& panel = *SkillPointDetail->RectTransform;
+    Animate(panel).MoveY(-panel.Size().y, PanelSeconds).OnComplete([&panel] { panel.SetActive(false); });
+}
+
+void ResearchLaboratory::UpgradeSkill() {
+    if (!CurrentSkillPoint || CurrentSkillPoint->IsMaxLevel()) return;
+    SkillPoint& node = *CurrentSkillPoint;
+    const bool unlocking = !node.IsActive();
+    // A locked node whose parent is locked has nothing to sell: nothing is paid for it.
+    if (unlocking && !node.IsUnlockable()) return;
+    if (!UseSkillPoint(node.CurrentCost(), node.SkillParam->SkillPathID)) return;
+
+    AnalyticController& analytics = *Game().AnalyticController;
+    if (unlocking) {
+        Save().SkillSaveGame.Set(node.id, 1);
+        analytics.LogEvent(ANALYTIC_EVENT::UNLOCK_SKILL, "skillID", node.id);
+    } else {
+        const int level = ++Save().SkillSaveGame.GetOrAdd(node.id);
+        analytics.LogEvent(ANALYTIC_EVENT::LEVEL_UP_SKILL, "skillLevel", fmt::format("{}-{}", node.id, level));
+    }
+    PlaySound(DATA_RESOURCES::AUDIO::EFFECT_LEVELUP);
+    ReloadSkillData();
+    node.setLevel(static_cast<float>(node.CurrentLevel()));
+    SkillPointDetail->SetData(node);
+    node.Celebrate(unlocking);
+}
+
+void ResearchLaboratory::OnClickReset() {
+    DialogResetSkill& dialog = Dialogs().DialogResetSkill();
+    dialog.OnShow();
+    dialog.OnConfirm = [this] { ResetSkill(); };
+}
+
+void ResearchLaboratory::ResetSkill() {
+    Save().SkillSaveGame.Clear();
+    for (ContinentType continent : AllContinents) {
+        Data().SetSkillPointByContinent(Data().SkillPointNetworthByContinent(continent), continent);
+    }
+    ReloadSkillData();
+    // The open panel would still offer what the tree no longer has.
+    if (CurrentSkillPoint && SkillPointDetail->RectTransform->IsActiveSelf())
+        SkillPointDetail->SetData(*CurrentSkillPoint);
+    Game().InvokeOnSkillpointChangeCallback();
+}
+
+void ResearchLaboratory::OnClickSkillPointGroup() {
+    DialogSuperShop& shop = Dialogs().DialogSuperShop();
+    shop.SetCurrentScrollViewPosition(ScrollViewPosition::SKILLS);
+    shop.OnShow();
+}
+
+void ResearchLaboratory::OnCashChangeCallback() {
+    UnlockCost->SetMoneyColor(CheckEnoughCash(UnlockCost->Cash, ContinentType::Grass));
+    TextCash->SetText(NumberFormatter::MinifyFormat(Data().GrassCash()));
+    TextSandCash->SetText(NumberFormatter::MinifyFormat(Data().SandCash()));
+    TextSakuraCash->SetText(NumberFormatter::MinifyFormat(Data().SakuraCash()));
+}
+
+void ResearchLaboratory::OnSkillPointChangeCallback() {
+    TextSkillPointGrass->SetText(std::to_string(Save().SkillPointGrass));
+    TextSkillPointSand->SetText(std::to_string(Save().SkillPointSand));
+    TextSkillPointSakura->SetText(std::to_string(Save().SkillPointSakura));
+    ShowGroups();
+    SkillPointDetail->CheckButtonUpgrade();
+}
+
+void ResearchLaboratory::OnPointerClick(const PointerEvent& event) {
+    if (lastTimeClick >= 0 && event.time - lastTimeClick < DoubleTapSeconds) {
+        isZoom = !isZoom;
+        Animate(*SPMap).Scale(isZoom ? maxScale : minScale, ZoomSeconds);
+        Animate(*SPMap).LocalMove(currenMapLocation, ZoomSeconds);
+    }
+    lastTimeClick = event.time;
+    if (event.clickCount == 1 && SkillPointDetail->RectTransform->IsActiveSelf()) HideDetail();
+}
+
+void ResearchLaboratory::FixedUpdate() {
+    CheckPinch();
+}
+
+void ResearchLaboratory::CheckPinch() {
+    const auto touches = Inputs().Touches();
+    if (touches.size() != 2) {
+        scrollRect->SetEnabled(true);
+        return;
+    }
+    scrollRect->SetEnabled(false);
+    const Touch& first = touches[0];
+    const Touch& second = touches[1];
+    if (first.delta.Length() <= LeastFingerMove || second.delta.Length() <= LeastFingerMove) return;
+    const float before = ((first.position - first.delta) - (second.position - second.delta)).Length();
+    Zoom((first.position - second.position).Length() - before, PinchStep);
+}
+
+void ResearchLaboratory::Zoom(float direction, float step, std::optional<Vec2> focus) {
+    const float before = SPMap->Scale().x;
+    float scale = before;
+    if (direction > 0) scale = std::min(before + step, maxScale);
+    if (direction < 0) scale = std::max(before - step, minScale);
+    SPMap->SetScale(scale);
+    if (focus && scale != before) {
+        // The skill under the pointer stays under it.
+        const Vec2 local = SPMap->Parent()->ToWorld().Inverse().Point(*focus);
+        const Vec2 position = SPMap->LocalPosition();
+        SPMap->SetLocalPosition(local - (local - position) * (scale / before));
+    }
+}
+
+}  // namespace vosk

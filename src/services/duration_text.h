@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vosk {
+
+/// The two largest parts of a duration, as a sentence reads them: "3h 59m", without the blank that follows each part.
+std::string DurationText(std::int64_t seconds);
+
+}  // namespace vosk

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/text.h"
+#include "meta/laboratory/skill_controller.h"
+#include "mine/barrier/mile_stone_lock_controller.h"
+#include "mine/mine_controller.h"
+#include "shell/game.h"
+#include "shell/widgets/coin_controller.h"
+#include "support/game_test.h"
+
+namespace vosk {
+namespace {
+
+using State = MileStoneLockController::UnlockState;
+
+class Barrier : public GameTest {
+protected:
+    void SetUp() override { Play("include _veteran.play\n start\n wait 1"); }
+
+    static MileStoneLockController& lock() { return *Game().MineController->MileStoneLockController; }
+    static MineSavegame& mine() { return Data().CurrentMineSavegame(); }
+};
+
+TEST_F(Barrier, SkippingCostsLessAsTheWaitRunsDownWithinItsBounds) {
+    const std::pair<float, double> cases[] = {{3600, 58}, {60, 10}, {1, 10}, {432000, 2548}, {1e7F, 10000}};
+    for (const auto& [seconds, price] : cases) EXPECT_EQ(MileStoneLockController::SkipPrice(seconds), price) << seconds;
+}
+
+TEST_F(Barrier, TheLaboratoryShortensAndCheapensIt) {
+    Game().SkillController->RockUnlockDurationReduction = 50;
+    Game().SkillController->RockUnlockCostReduction = 25;
+    lock().ShowLock(1, 2.4e8);
+    EXPECT_EQ(lock().Duration(), 1800);
+    EXPECT_EQ(lock().TimeText->GetText(), "Time: 30m ");
+    EXPECT_EQ(lock().UnlockCost->Cash, 1.8e8);
+}
+
+TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
+    lock().ShowLock(1, 2.4e8);
+    Save().Cash = 1e9;
+    Play("wait 0.5\n tap ButtonBreak");
+    EXPECT_EQ(Save().Cash, 1e9 - 2.4e8);
+    EXPECT_EQ(lock().State(), State::WatingForUnlock);
+    Play("tap ButtonBreak\n expect \"Waiting for unlock\"");
+
+    // Two videos take an hour off in all, and then the button cools down.
+    const Ticks start = mine().MileStoneStartTime;
+    lock().OnClickWatchAd();
+    EXPECT_EQ(mine().MileStoneStartTime, start - 30 * TicksPerMinute);
+
+    Play("restart clean\n wait 0.5");
+    lock().ShowLock(1, 2.4e8);
+    EXPECT_EQ(lock().State(), State::WatingForUnlock);
+    Play("away 1800\n wait 0.2");
+    EXPECT_EQ(lock().State(), State::UnlockFinished);
+    EXPECT_EQ(mine().MileStoneStartTime, 0);
+    Play("expect UnlockedText\n tap ButtonBreak");
+    EXPECT_EQ(lock().State(), State::Init);
+    EXPECT_FALSE(lock().GetNode().IsActiveSelf());
+}
+
+TEST_F(Barrier, ConfirmingTheSkipAfterTheWaitHasEndedChargesNothing) {
+    lock().ShowLock(1, 2.4e8);
+    Save().Cash = 1e9;
+    Save().SuperCash = 500;
+    Play("wait 0.5\n tap ButtonBreak\n wait 0.2\n tap ButtonUseSuperCash\n wait 0.5");
+    // The confirmation stands open while the wait runs out.
+    Play("away 3700\n wait 0.2");
+    ASSERT_EQ(lock().State(), State::UnlockFinished);
+    Play("tap ButtonConfirm\n wait 0.5");
+    EXPECT_EQ(Save().SuperCash, 500);
+    EXPECT_EQ(lock().State(), State::UnlockFinished);
+}
+
+}  // namespace
+}  // namespace vosk

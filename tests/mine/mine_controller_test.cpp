@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "data/constants/iap_package_id.h"
+#include "engine/core/preferences.h"
+#include "mine/camera/scroll_camera.h"
+#include "mine/mine_controller.h"
+#include "services/remote/remote_settings_handler.h"
+#include "shell/game.h"
+#include "support/game_test.h"
+
+namespace vosk {
+namespace {
+
+class MineRoot : public GameTest {
+protected:
+    void SetUp() override { Play("include _veteran.play\n start\n wait 1"); }
+
+    static MineController& root() { return *Game().MineController; }
+    static void Packs(int daily, int premium, Ticks lastPayout) {
+        Prefs().SetInt(IAP_PACKAGE_ID::DAILY_SUPER_CASH_PACKAGE, daily);
+        Prefs().SetInt(IAP_PACKAGE_ID::PREMIUM_SUPER_CASH_PACKAGE, premium);
+        Prefs().SetString(CONST::LAST_TIME_CHECK_DAILY_CASH_PURCHASED, std::to_string(lastPayout));
+    }
+};
+
+TEST_F(MineRoot, DailyPacksPayOneDayAtMostEachDay) {
+    struct Case {
+        int daily, premium;
+        Ticks sinceLast;
+        double paid;
+        int dailyLeft, premiumLeft;
+    };
+    const Case cases[] = {
+        {3, 0, 25 * TicksPerHour, 200, 2, 0}, {3, 2, 25 * TicksPerHour, 800, 2, 1},
+        {0, 2, 25 * TicksPerHour, 600, 0, 1}, {3, 0, TicksPerDay, 0, 3, 0},
+        {3, 0, TicksPerDay + 1, 200, 2, 0},   {0, 0, 30 * TicksPerDay, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Packs(c.daily, c.premium, Now() - c.sinceLast);
+        const double before = Save().SuperCash;
+        root().CheckDailyCashPurchased();
+        EXPECT_EQ(Save().SuperCash - before, c.paid) << c.daily << " " << c.premium << " " << c.sinceLast;
+        EXPECT_EQ(Prefs().GetInt(IAP_PACKAGE_ID::DAILY_SUPER_CASH_PACKAGE), c.dailyLeft);
+        EXPECT_EQ(Prefs().GetInt(IAP_PACKAGE_ID::PREMIUM_SUPER_CASH_PACKAGE), c.premiumLeft);
+        const std::string stamp = Prefs().GetString(CONST::LAST_TIME_CHECK_DAILY_CASH_PURCHASED);
+        EXPECT_EQ(stamp, std::to_string(c.paid > 0 ? Now() : Now() - c.sinceLast));
+    }
+
+    // A second resume an hour after a payout pays nothing, and a stamp that is no number stops the payout.
+    Packs(3, 0, Now() - 25 * TicksPerHour);
+    root().CheckDailyCashPurchased();
+    Play("clock 3600");
+    const double after = Save().SuperCash;
+    root().CheckDailyCashPurchased();
+    Prefs().SetString(CONST::LAST_TIME_CHECK_DAILY_CASH_PURCHASED, "soon");
+    root().CheckDailyCashPurchased();
+    EXPECT_EQ(Save().SuperCash, after);
+}
+
+TEST_F(MineRoot, TheRatePromptComesOnEveryFifteenthReturnUntilTheGameIsRated) {
+    Prefs().SetInt(CONST::NUMBER_COMEBACK_GAME, 14);
+    root().ShowRatePopup();
+    EXPECT_EQ(Prefs().GetInt(CONST::NUMBER_COMEBACK_GAME), 15);
+    Play("wait 1\n expect DialogRate");
+    Dialogs().HideAllDialog();
+    for (int i = 0; i < 14; ++i) root().ShowRatePopup();
+    Play("wait 1\n expect-no DialogRate");
+
+    // A period of 0 never prompts.
+    RemoteSettingsHandler::remoteSettingsHandler->number_comback_game_poup_rate = 0;
+    Prefs().SetInt(CONST::NUMBER_COMEBACK_GAME, 29);
+    root().ShowRatePopup();
+    Play("wait 1\n expect-no DialogRate");
+}
+
+TEST_F(MineRoot, IdleCashIsDueAfterAWholeMinute) {
+    MineSavegame& mine = Data().CurrentMineSavegame();
+    mine.IdleCash = 5;
+    mine.MineLastTimeVisit = Now() - 599 * TicksPerSecond / 10;
+    EXPECT_FALSE(root().CheckIdleTime());
+    mine.MineLastTimeVisit = Now() - 60 * TicksPerSecond;
+    EXPECT_TRUE(root().CheckIdleTime());
+    mine.IdleCash = 0;
+    EXPECT_FALSE(root().CheckIdleTime());
+}
+
+TEST_F(MineRoot, TheWeekdayPacksFollowTheDay) {
+    Save().CurrentMineUnlocked = 1;  // Opens the whole side list.
+    const auto shown = [](const char* button) { return Game().MineController->GetNode().Find(button)->IsActiveSelf(); };
+    // The default clock stands on a Wednesday.
+    // Days on from the one before, from Wednesday: Thursday, Saturday, Sunday.
+    const std::pair<int, std::array<bool, 3>> days[] = {
+        {0, {false, false, true}}, {1, {true, false, false}}, {2, {false, false, true}}, {1, {false, false, false}}};
+    for (const auto& [daysOn, expected] : days) {
+        Play(fmt::format("clock {}\n wait 0.1", daysOn * 86400));
+        EXPECT_EQ(shown("ButtonPackageInvestment"), expected[0]) << daysOn;
+        EXPECT_EQ(shown("ButtonPackagePower"), expected[1]) << daysOn;
+        EXPECT_EQ(shown("ButtonPackageSuperPower"), expected[2]) << daysOn;
+    }
+}
+
+TEST_F(MineRoot, TheCameraFollowsADragAndStaysBetweenTheSurfaceAndTheLimit) {
+    ScrollCamera& camera = *root().ScrollCamera;
+    Data().CurrentMineSavegame().CorridorManagerOrder = 1;  // Lets the camera move.
+    const auto height = [&camera] { return camera.GetNode().Position().y; };
+    // The world follows the finger: dragging up goes down into the mine.
+    Play("drag 540 1700 540 900\n wait 0.1");
+    EXPECT_LT(height(), -5);
+    Play("drag 540 300 540 1800\n drag 540 300 540 1800\n wait 1");
+    EXPECT_EQ(height(), 0);
+    for (int i = 0; i < 12; ++i) Play("drag 540 1800 540 300");
+    Play("wait 1");
+    EXPECT_EQ(height(), camera.yLimit);
+
+    camera.scrollTo(camera.yLimit - 20);
+    Play("wait 1");
+    EXPECT_EQ(height(), camera.yLimit);
+    root().OnClickCameraUp();
+    Play("wait 1");
+    EXPECT_EQ(height(), 0);
+}
+
+}  // namespace
+}  // namespace vosk

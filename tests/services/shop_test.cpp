@@ -1,0 +1,193 @@
+// Offers sold through the store's stand-in, their grants and reports, the timed sales and the Sunday offer.
+
+#include <gmock/gmock.h>
+
+#include "data/constants/iap_package_id.h"
+#include "engine/core/preferences.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "services/shop/dialog_iap_content.h"
+#include "services/shop/dialog_iap_content_item.h"
+#include "services/shop/iap_package_controller.h"
+#include "shell/game.h"
+#include "support/game_test.h"
+
+namespace vosk {
+namespace {
+
+using namespace IAP_PACKAGE_ID;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Shop : public GameTest {
+protected:
+    explicit Shop(Ticks clock = ManualClock().Now()) : GameTest({.clock = clock}), clock_(clock) {}
+
+    // The daily gift has been taken today.
+    void SetUp() override {
+        Play(fmt::format("include _early.play\n set-state /DailyRewardLastTime {}\n start\n wait 1\n events", clock_));
+    }
+
+    /// Opens the offer, taps its price and answers the store's sheet.
+    std::string Buy(const std::string& offer, const char* answer = "ButtonAccept") {
+        Dialogs().DialogIAPContent().OnShow(offer);
+        Play("wait 0.5\n tap buttonPurchase\n expect PurchaseSheet");
+        Play(fmt::format("tap PurchaseSheet/{}\n wait 0.5", answer));
+        ClosePopups();
+        return Play("events");
+    }
+
+    void ClosePopups() {
+        for (int popup = 0; popup < 8; ++popup) Play("tap-if ReceiveEffect/bkgImage\n wait 0.6");
+    }
+
+    static int ActiveRows() {
+        int active = 0;
+        for (const auto* row : Dialogs().DialogIAPContent().DialogIapContentItems)
+            active += row->GetNode().IsActiveSelf();
+        return active;
+    }
+
+    Ticks clock_;
+
+    static IAPPackageController& Offers() { return *Game().IAPPackageController; }
+    static Ticks Remaining(const std::string& offer) { return Offers().PackageOfferListRemainTime.Get(offer); }
+};
+
+TEST_F(Shop, ACancelledPurchaseChangesNothingAndACompletedOneIsGrantedAndReported) {
+    const double superCash = Save().SuperCash;
+    std::string events = Buy(STARTER_1, "ButtonCancel");
+    EXPECT_TRUE(Save().PurchasedIAPPackage.empty());
+    EXPECT_EQ(Save().SuperCash, superCash);
+    EXPECT_THAT(events, Not(HasSubstr("chargeIAP")));
+    Play("expect-no buttonPurchase\n expect-no \"Loading\"");
+
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        events = Buy(STARTER_1);
+        EXPECT_EQ(Save().SuperCash, superCash + 400 * purchase);
+        EXPECT_EQ(std::ranges::count(Save().PurchasedIAPPackage, STARTER_1), purchase);
+        EXPECT_THAT(events, HasSubstr(R"("data[PackageName]":"package.starter1","data[PackageValue]":"2")"));
+        EXPECT_THAT(events, HasSubstr(R"("name":"charge_IAP","params":{"value":2,"productID":"package.starter1"})"));
+        Play("expect-no \"Loading\"\n expect-no buttonPurchase");
+    }
+    const auto& starter = Data().IAPPackageDictionary.At(STARTER_1);
+    for (const auto& [item, count] : starter.ItemList) EXPECT_EQ(Save().Inventory.Get(item), 2 * count) << item;
+}
+
+TEST_F(Shop, ASuperCashPackPaysNowAndCountsItsDaysOnEachPurchase) {
+    const int boost = Data().BoostItemDictionary.At(ItemBoostMultiple::x100).At(ItemBoostDuration::Minutex5).ItemID;
+    const std::string events = Buy(DAILY_SUPER_CASH_PACKAGE);
+    EXPECT_EQ(Save().Inventory.Get(boost), 1) << "granted with the purchase, before its popup";
+    EXPECT_THAT(events, HasSubstr(R"("data[PackageName]":"pack.daily_super_cash_pack","data[PackageValue]":"6")"));
+
+    Play("clock 3600");
+    Dialogs().DialogIAPContent().PurchaseProductItem(DAILY_SUPER_CASH_PACKAGE, nullptr);  // as a coupon grants it
+    Play("wait 0.5");
+    EXPECT_EQ(Prefs().GetInt(DAILY_SUPER_CASH_PACKAGE), 30);
+    EXPECT_NEAR(std::stod(Prefs().GetString(CONST::LAST_TIME_CHECK_DAILY_CASH_PURCHASED)), Now(), TicksPerSecond);
+    EXPECT_EQ(Save().Inventory.Get(boost), 2);
+    EXPECT_THAT(Play("events"), HasSubstr(R"("data[Receipt]":"")"));
+}
+
+TEST_F(Shop, TheDialogShowsEachOffersRowsAndKeepsTheSpareOnesHidden) {
+    auto& dialog = Dialogs().DialogIAPContent();
+    dialog.OnShow(X2_CASH_INCOME);
+    EXPECT_EQ(ActiveRows(), 5);
+    dialog.OnShow(EPIC_CHEST);
+    EXPECT_EQ(ActiveRows(), 2) << "the chest and the super cash";
+    EXPECT_EQ(dialog.DialogIapContentItems.size(), 5U);
+    EXPECT_EQ(dialog.TitleOfferText->GetText(), "Black Market Offer!");
+    EXPECT_TRUE(dialog.BlackOfferChest->GetNode().IsActiveSelf());
+
+    dialog.OnShow(GOLD_1);
+    EXPECT_EQ(dialog.TitleOfferText->GetText(), "One Time Only Offer!");
+    EXPECT_FALSE(dialog.BlackOfferChest->GetNode().IsActiveSelf());
+    EXPECT_EQ(TextAt("buttonPurchase"), "4.99 USD");
+
+    // A product that the dialog does not know keeps the last one's face, and the store does not sell it.
+    dialog.OnShow("no.such.product");
+    const std::string events = Play("wait 0.5\n tap buttonPurchase\n wait 0.5\n expect-no PurchaseSheet\n events");
+    EXPECT_EQ(dialog.TitleText->GetText(), "Gold Pack");
+    EXPECT_TRUE(Save().PurchasedIAPPackage.empty());
+    EXPECT_THAT(events, Not(HasSubstr("chargeIAP")));
+}
+
+TEST_F(Shop, ATimedSaleRunsComesBackAndEndsForGoodWhenBought) {
+    // The epic chest runs a day, and comes back a week after its start.
+    Offers().StartSaleOffer(EPIC_CHEST, 0);
+    Play("wait 0.1");
+    EXPECT_EQ(Remaining(EPIC_CHEST), TicksPerDay - TicksPerSecond / 10);
+    Play("clock 86400\n wait 0.1");
+    EXPECT_EQ(Remaining(EPIC_CHEST), 0);
+    Play("clock 518400\n wait 0.1");
+    EXPECT_GT(Remaining(EPIC_CHEST), TicksPerDay - TicksPerSecond);
+
+    Buy(EPIC_CHEST);
+    Play("clock 604800\n wait 0.1");
+    EXPECT_EQ(Remaining(EPIC_CHEST), 0);
+
+    // The legend chest waits 48 hours before it opens.
+    Offers().StartSaleOffer(LEGEND_CHEST, 48 * TicksPerHour);
+    Play("wait 0.1");
+    EXPECT_EQ(Remaining(LEGEND_CHEST), 0);
+    Play("clock 172800\n wait 0.1");
+    EXPECT_GT(Remaining(LEGEND_CHEST), TicksPerDay - TicksPerSecond);
+}
+
+TEST_F(Shop, AOneTimeSaleStartsOnceAndAShortIntervalNeverRunsBackwards) {
+    Offers().StartSaleOffer(GOLD_1, 0);
+    const Ticks start = Save().IAPPackageOfferStartTime.At(GOLD_1);
+    Play("clock 200000\n wait 0.1");
+    Offers().StartSaleOffer(GOLD_1, 0);
+    EXPECT_EQ(Save().IAPPackageOfferStartTime.At(GOLD_1), start);
+    EXPECT_EQ(Remaining(GOLD_1), 0);
+
+    auto& bigSkills = Data().IAPPackageDictionary.At(BIG_SKILL_POINT);
+    bigSkills.SaleInterval = bigSkills.SaleDuration;
+    Offers().StartSaleOffer(BIG_SKILL_POINT, 0);
+    const Ticks skillStart = Save().IAPPackageOfferStartTime.At(BIG_SKILL_POINT);
+    Play(fmt::format("clock {}\n wait 1", bigSkills.SaleDuration + 1));
+    EXPECT_EQ(Save().IAPPackageOfferStartTime.At(BIG_SKILL_POINT), skillStart);
+    EXPECT_EQ(Remaining(BIG_SKILL_POINT), 0);
+}
+
+TEST_F(Shop, AnOfferThatTheTableLacksNeverStarts) {
+    Offers().StartSaleOffer("no.such.product", 0);
+    Play("wait 0.1");
+    EXPECT_FALSE(Save().IAPPackageOfferStartTime.Contains("no.such.product"));
+}
+
+class Sunday : public Shop {
+protected:
+    Sunday() : Shop(ManualClock().Now() + 4 * TicksPerDay) {}  // Sunday, 8 March 2026, at noon.
+};
+
+TEST_F(Sunday, TheOfferIsDrawnOnceADayAndSellsWhatItShowed) {
+    const auto drawn = Save().PackageHappySundayItem;
+    const double superCash = Save().PackageSundaySuperCash;
+    EXPECT_EQ(drawn.Count(), superCash > 0 ? 3 : 4);
+    EXPECT_NEAR(SecondsOf(Remaining(HAPPY_SUNDAY)), 12 * 3600, 5) << "until midnight";
+
+    Play("restart clean\n wait 1");
+    EXPECT_EQ(Save().PackageHappySundayItem, drawn) << "the same Sunday keeps its offer";
+
+    const double before = Save().SuperCash;
+    Buy(HAPPY_SUNDAY);
+    EXPECT_EQ(Save().SuperCash, before + superCash);
+    for (const auto& [item, count] : drawn) {
+        const ItemType type = Data().ItemDictionary.At(item).ItemType;
+        if (type == ItemType::IncomeFactor) {
+            EXPECT_GE(Save().Inventory.Get(item), count) << item;
+        }
+    }
+    EXPECT_TRUE(Save().PackageSundayPurchased);
+    EXPECT_EQ(Remaining(HAPPY_SUNDAY), 0);
+
+    Play("clock 43200\n wait 0.1");
+    EXPECT_EQ(Remaining(HAPPY_SUNDAY), 0) << "Monday";
+}
+
+}  // namespace
+}  // namespace vosk
