@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "data/constants/const.h"
+#include "data/text/number_formatter.h"
 #include "engine/core/preferences.h"
 #include "mine/managers/base_manager_controller.h"
 #include "mine_dialogs/managers/dialog_manager.h"
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
-#include "data/text/number_formatter.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
@@ -22,11 +22,13 @@ protected:
     void SetUp() override { Begin(false); }
 
     void Begin(bool onlyMine) {
-        Play("include _veteran.play\n"
-             "set-state /Cash 1000000000\n"
-             "set-state /Mines/0 {\"ContinentIndex\":0,\"MineIndex\":0,\"ElevatorLevel\":5,\"GroundLevel\":5,"
-             "\"CorridorLevel\":[5,5,5,0]}");
-        if (!onlyMine) Play("set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":1}\n set-state /CurrentMineUnlocked 1");
+        Play(
+            "include _veteran.play\n"
+            "set-state /Cash 1000000000\n"
+            "set-state /Mines/0 {\"ContinentIndex\":0,\"MineIndex\":0,\"ElevatorLevel\":5,\"GroundLevel\":5,"
+            "\"CorridorLevel\":[5,5,5,0]}");
+        if (!onlyMine)
+            Play("set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":1}\n set-state /CurrentMineUnlocked 1");
         Play("start\n wait 1");
     }
 
@@ -175,7 +177,9 @@ TEST_F(ManagerDialog, TheSaleOfAManagerWhoSatDownMeanwhilePaysNothing) {
     const auto video = Dialogs().DialogManagerSell().ButtonSellWithAd->OnClickCallback;
     Play("tap DialogManagerSell/ButtonClose\n wait 0.5");
     // The seated one gets up and the other sits down before the video pays.
-    Play("tap DialogManagerCorridor/AssignManager/ButtonAssign\n tap DialogManagerCorridor/ScrollViewContent/ButtonAssign[1]");
+    Play(
+        "tap DialogManagerCorridor/AssignManager/ButtonAssign\n tap "
+        "DialogManagerCorridor/ScrollViewContent/ButtonAssign[1]");
     ASSERT_EQ(Mine().GetCorridorSavegame(1)->BuyOrder, 1);
     const double before = Save().Cash;
     video();

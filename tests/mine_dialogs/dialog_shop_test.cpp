@@ -33,7 +33,9 @@ TEST_F(BoostShop, ABoughtBoostIsUsedAtOnceAndAStockShowsOnItsOwnRow) {
     DialogShopItem& row = *shop.FindRow(boost);
     EXPECT_TRUE(row.ButtonBuy->GetNode().IsActiveSelf());
 
-    Play("tap DialogShop/ShopBoostContent/ButtonBuy\n wait 0.5\n tap ButtonConfirm\n wait 0.5\n tap ReceiveEffect/bkgImage\n wait 1");
+    Play(
+        "tap DialogShop/ShopBoostContent/ButtonBuy\n wait 0.5\n tap ButtonConfirm\n wait 0.5\n tap "
+        "ReceiveEffect/bkgImage\n wait 1");
     EXPECT_EQ(Save().SuperCash, 100000 - Param(boost).SuperCashCost);
     EXPECT_FALSE(Save().Inventory.Contains(boost));
     EXPECT_GT(Save().BoostMultipleEndTime.Get(Param(boost).CompleteIncomeIncreaseFactor), Now());

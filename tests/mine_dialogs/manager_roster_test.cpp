@@ -44,8 +44,8 @@ TEST(ManagerRoster, HiresFollowTheFixedListThenDrawTheRarityAndTheEffect) {
     };
     const int gain = 3 * Index(ManagerEffect::CorridorWorkerGainMultiplier);
     const int cost = 3 * Index(ManagerEffect::CorridorUpgradeCostReduction);
-    for (const Case& c : {Case{0.45, 0, gain - 3}, Case{0.8, 0, gain - 2}, Case{0.81, 0, gain - 1},
-                          Case{1, 0.999, cost - 1}}) {
+    for (const Case& c :
+         {Case{0.45, 0, gain - 3}, Case{0.8, 0, gain - 2}, Case{0.81, 0, gain - 1}, Case{1, 0.999, cost - 1}}) {
         EXPECT_EQ(shafts.NextManagerSavegame(c.rarityDraw, c.effectDraw)->ManagerID, c.id) << c.rarityDraw;
     }
     EXPECT_EQ(mine.CorridorManagerDictionary.Get(10)->ManagerName, "Mine Shaft Manager #11");

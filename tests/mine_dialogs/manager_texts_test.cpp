@@ -21,7 +21,8 @@ TEST(ManagerTexts, TheCardShowsTheLaboratorysBoostAndTheSaleDoesNot) {
              Case{ManagerEffect::GroundUpgradeCostReduction, 0.75, 20, "-40% Upgrade Cost", "-25% Upgrade Cost"},
              Case{ManagerEffect::CorridorWorkerGainMultiplier, 2, 10, "2.2x Mining Speed Boost",
                   "2x Mining Speed Boost"},
-             Case{ManagerEffect::ElevatorCapacityMultiplier, 1.5, 0, "1.5x Loading Expansion", "1.5x Loading Expansion"},
+             Case{ManagerEffect::ElevatorCapacityMultiplier, 1.5, 0, "1.5x Loading Expansion",
+                  "1.5x Loading Expansion"},
          }) {
         const auto manager = Manager(c.effect, c.x);
         EXPECT_EQ(ManagerTexts::Effect(manager, c.boost), c.card);

@@ -2,10 +2,10 @@
 
 #include "data/constants/const.h"
 #include "mine/mine_controller.h"
+#include "mine_dialogs/boosts/dialog_shop.h"
 #include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "shell/dialogs/background_dialog.h"
-#include "mine_dialogs/boosts/dialog_shop.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
@@ -84,8 +84,8 @@ TEST_F(Tutorial, OnlyTheFirstMineIsSpotlitAndAWorldTargetOnlyWhileNoDialogIsOpen
 TEST_F(Tutorial, ASpotlightWhoseControlGoesAwayLetsGo) {
     Dialogs().DialogShop().OnShow();
     Play("wait 0.5");
-    Steps().CreateTutorial(TutorialType::CloseShopDialog, Dialogs().DialogShop().BackgroundDialog()->ButtonClose->GetNode(),
-                           true, 0.75F, true, 1);
+    Steps().CreateTutorial(TutorialType::CloseShopDialog,
+                           Dialogs().DialogShop().BackgroundDialog()->ButtonClose->GetNode(), true, 0.75F, true, 1);
     ASSERT_TRUE(Lit());
     Dialogs().HideAllDialog();
     Play("wait 0.1");

@@ -44,8 +44,9 @@ BoostSum BoostSum::Of(const Figures& figures) {
     }
     if (several) {
         sum.Left += "=\n";
-        sum.Middle += NumberFormatter::MinifyIncomeFactor(figures.AdFactor * figures.ItemFactor * figures.PermanentFactor) +
-                      "x Income";
+        sum.Middle +=
+            NumberFormatter::MinifyIncomeFactor(figures.AdFactor * figures.ItemFactor * figures.PermanentFactor) +
+            "x Income";
     }
     return sum;
 }

@@ -17,8 +17,8 @@ struct BoostSum {
         double ItemFactor = 1;                                ///< Their sum; 1 while none runs.
         double PermanentFactor = 2;
         engine::Ticks AdRemainTime = 0;
-        double AdFactor = 1;      ///< While the ad boost runs, else 1.
-        double OneAdFactor = 2;   ///< What one video's boost gives.
+        double AdFactor = 1;     ///< While the ad boost runs, else 1.
+        double OneAdFactor = 2;  ///< What one video's boost gives.
     };
 
     static BoostSum Of(const Figures& figures);

@@ -92,10 +92,13 @@ DialogShopItem& DialogShop::CreateShopItem(int itemID, const ItemsEntity::Param&
 void DialogShop::OnClickBuyItem(int itemID) {
     const ItemsEntity::Param& param = Data().ItemDictionary.At(itemID);
     // Bought, it is used at once.
-    UseSuperCash(param.SuperCashCost, SpendSuperCashType::PurchaseBoostItem, [this, itemID] {
-        AddItem(itemID, false, 1);
-        UseItem(itemID);
-    }, &param);
+    UseSuperCash(
+        param.SuperCashCost, SpendSuperCashType::PurchaseBoostItem,
+        [this, itemID] {
+            AddItem(itemID, false, 1);
+            UseItem(itemID);
+        },
+        &param);
 }
 
 void DialogShop::OnClickUseItem(int itemID) {

@@ -111,7 +111,8 @@ void DialogManager::OnHide() {
 }
 
 void DialogManager::GrantFirstTaskReward() {
-    if (ManagerArea != ManagerArea::Ground || Roster().ManagerBuyOrder() != 1 || Save().CurrentMineUnlocked != 0) return;
+    if (ManagerArea != ManagerArea::Ground || Roster().ManagerBuyOrder() != 1 || Save().CurrentMineUnlocked != 0)
+        return;
     if (Prefs().GetInt(CONST::COMPLETED_FIRST_TASK) != 0) return;
     Prefs().SetInt(CONST::COMPLETED_FIRST_TASK, 1);
     const ItemsEntity::Param reward{.ItemType = ItemType::AddCashAmount,
@@ -216,7 +217,8 @@ void DialogManager::UnAssignManagerStopEffect(int buyOrder) {
     if (found == DialogManagerItems.end() || found->second->EffectState != EffectState::Active) return;
     // The active phase ends now, and the cooldown begins.
     const auto seconds = static_cast<Ticks>(found->second->ActiveTime());
-    if (const auto seated = Roster().AssignManagerSavegame()) seated->TimeActiveSkill = Now() - seconds * TicksPerSecond;
+    if (const auto seated = Roster().AssignManagerSavegame())
+        seated->TimeActiveSkill = Now() - seconds * TicksPerSecond;
 }
 
 void DialogManager::OnClickActive() {

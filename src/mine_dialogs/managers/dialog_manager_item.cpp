@@ -82,7 +82,8 @@ void DialogManagerItem::SetAssign(bool isAssign) {
     AvatarFrame->GetNode().SetActive(isAssign);
     SetSkillActive();
     ButtonAssign->SetText(isAssign ? DATA_TEXT::DIALOG_MANAGER_ASSIGNED : DATA_TEXT::DIALOG_MANAGER_ASSIGN);
-    ButtonAssign->GetImage()->SetSprite(LoadSprite(isAssign ? IMAGE::MANAGER_ASSIGN_BAR_RED : IMAGE::MANAGER_ASSIGN_BAR));
+    ButtonAssign->GetImage()->SetSprite(
+        LoadSprite(isAssign ? IMAGE::MANAGER_ASSIGN_BAR_RED : IMAGE::MANAGER_ASSIGN_BAR));
 }
 
 void DialogManagerItem::OnShowUpdate() {
@@ -93,12 +94,14 @@ void DialogManagerItem::OnShowUpdate() {
 
 double DialogManagerItem::ActiveTime() const {
     if (IsEmpty()) return 0;
-    return ManagerParam->ActiveTime * (1 + ManagerTexts::LabPercent(Game().SkillController->ManagerEffectDurationBoost, ManagerArea) / 100);
+    return ManagerParam->ActiveTime *
+           (1 + ManagerTexts::LabPercent(Game().SkillController->ManagerEffectDurationBoost, ManagerArea) / 100);
 }
 
 double DialogManagerItem::CooldownTime() const {
     if (IsEmpty()) return 0;
-    return ManagerParam->Cooldown * (1 - ManagerTexts::LabPercent(Game().SkillController->ManagerCooldownBoost, ManagerArea) / 100);
+    return ManagerParam->Cooldown *
+           (1 - ManagerTexts::LabPercent(Game().SkillController->ManagerCooldownBoost, ManagerArea) / 100);
 }
 
 bool DialogManagerItem::CanStartSkill() const {

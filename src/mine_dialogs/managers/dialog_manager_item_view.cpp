@@ -11,12 +11,13 @@ void DialogManagerItem::BuildView(Node& root) {
     constexpr float Portrait = 152;
     constexpr float SkillSide = 112;
 
-    View portrait = Box({
-                        Picture("well").Size(Portrait),
-                        Icon({}, Portrait - 16).Over(Center).As(FIELD(card.Avatar)),
-                        Picture("ring").Size(Portrait + 8).Tint(Sunny).Over(Center).Hidden().As(FIELD(card.AvatarFrame)),
-                    })
-                        .Size(Portrait);
+    View portrait =
+        Box({
+                Picture("well").Size(Portrait),
+                Icon({}, Portrait - 16).Over(Center).As(FIELD(card.Avatar)),
+                Picture("ring").Size(Portrait + 8).Tint(Sunny).Over(Center).Hidden().As(FIELD(card.AvatarFrame)),
+            })
+            .Size(Portrait);
     View countdown = Bar({BarFill().As(FIELD(card.ProgressFillImage))}, 24).Hidden().As(FIELD(card.ProgressBar));
     View skill = Box({
                          IconButton({}, SkillSide).Over(Center).As(FIELD(card.ButtonSkill)),

@@ -40,7 +40,8 @@ void DialogManagerSell::OnSellManager(double price, const std::string& name, con
     // The manager goes first: one that is gone or has sat down since is not paid for.
     if (onSellManagerCallback && onSellManagerCallback()) {
         AddCash(price);
-        ShowToast(Format(DATA_TEXT::SELL_MANAGER_FOR, CURRENT_CASH_SPRITE() + " " + NumberFormatter::MinifyFormat(price)));
+        ShowToast(
+            Format(DATA_TEXT::SELL_MANAGER_FOR, CURRENT_CASH_SPRITE() + " " + NumberFormatter::MinifyFormat(price)));
         Log("sold {} for {}", name, price);
     }
     // A late reward leaves the sale of another manager open.

@@ -8,7 +8,8 @@ namespace vosk {
 void DialogManagerSell::BuildView(Node& root) {
     using namespace ui;
     auto& dialog = root.Add<DialogManagerSell>();
-    View portrait = Box({Picture("well").Size(200), Icon({}, 176).Over(Center).As(FIELD(dialog.ManagerAvatar))}).Size(200);
+    View portrait =
+        Box({Picture("well").Size(200), Icon({}, 176).Over(Center).As(FIELD(dialog.ManagerAvatar))}).Size(200);
     View about = Column({
                             Label({}, Large).AlignLeft().As(FIELD(dialog.ManagerName)),
                             Outlined({}, Normal).AlignLeft().As(FIELD(dialog.ManagerType)),
@@ -21,8 +22,8 @@ void DialogManagerSell::BuildView(Node& root) {
         Plate({Coin(CoinType::Cash, Large).As(FIELD(dialog.PriceText))}),
     });
     View buttons = Row({
-                           PriceButton(Outlined("Sell", Small), Coin(CoinType::Cash, Normal).As(FIELD(dialog.HalfPriceText)),
-                                       Tone::Red)
+                           PriceButton(Outlined("Sell", Small),
+                                       Coin(CoinType::Cash, Normal).As(FIELD(dialog.HalfPriceText)), Tone::Red)
                                .Flex()
                                .As(FIELD(dialog.ButtonSellNormal)),
                            AdButton("Sell for all", Small).Height(144).Flex().As(FIELD(dialog.ButtonSellWithAd)),

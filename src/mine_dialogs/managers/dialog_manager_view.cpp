@@ -10,18 +10,18 @@ void DialogManager::BuildView(Node& root) {
     constexpr float CardHeight = 336;
     constexpr int FilterButtons = 4;
 
-    View emptySeat = Row({
-                             Box({Picture("well").Size(184), Icon("Images/UI/avatar/unavailable", 160).Over(Center)})
-                                 .Size(184),
-                             Paragraph("Nobody runs this station yet. Hire a manager and they take a seat at once.", Small)
-                                 .AlignLeft()
-                                 .Flex(),
-                         })
-                         .Spacing(24)
-                         .Padding(24, 20)
-                         .Backed("well")
-                         .Stretch()
-                         .As(FIELD(dialog.EmptySeat));
+    View emptySeat =
+        Row({
+                Box({Picture("well").Size(184), Icon("Images/UI/avatar/unavailable", 160).Over(Center)}).Size(184),
+                Paragraph("Nobody runs this station yet. Hire a manager and they take a seat at once.", Small)
+                    .AlignLeft()
+                    .Flex(),
+            })
+            .Spacing(24)
+            .Padding(24, 20)
+            .Backed("well")
+            .Stretch()
+            .As(FIELD(dialog.EmptySeat));
     View seat = Box({emptySeat, Box().Over(Center).As(FIELD(dialog.AssignManager))}).Height(CardHeight);
 
     Views filters;

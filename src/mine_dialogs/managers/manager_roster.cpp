@@ -65,7 +65,8 @@ double ManagerRoster::CalculateManagerCost(int buyOrder, double discount) const 
     const auto costs = ManagerCostInit();
     if (costs.empty()) return 0;
     const int last = static_cast<int>(costs.size()) - 1;
-    const double base = buyOrder <= last ? costs[buyOrder] : costs[last] * std::pow(ManagerCostFactor(), buyOrder - last);
+    const double base =
+        buyOrder <= last ? costs[buyOrder] : costs[last] * std::pow(ManagerCostFactor(), buyOrder - last);
     return base * (1 - discount / 100);
 }
 
@@ -100,8 +101,8 @@ std::shared_ptr<ManagerSavegame> ManagerRoster::NextManagerSavegame(double draw,
         managerID = fixed[buyOrder];
     } else {
         const auto effects = ManagerEffects();
-        const auto pick = std::min(static_cast<std::size_t>(effectDraw * static_cast<double>(effects.size())),
-                                   effects.size() - 1);
+        const auto pick =
+            std::min(static_cast<std::size_t>(effectDraw * static_cast<double>(effects.size())), effects.size() - 1);
         managerID = 3 * Index(effects[pick]) + RarityOffset(draw);
     }
 

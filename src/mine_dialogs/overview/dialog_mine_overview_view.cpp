@@ -23,8 +23,9 @@ void DialogMineOverview::BuildView(Node& root) {
                                .As(FIELD(dialog.EmptyList))});
     View activate = Row({
                             Paragraph("Start the skill of every manager who is ready.", Small).AlignLeft().Flex(),
-                            TextButton(DATA_TEXT::DIALOG_OVERVIEW_ACTIVATE, Tone::Gold).Width(360).As(
-                                FIELD(dialog.ButtonActiveAll)),
+                            TextButton(DATA_TEXT::DIALOG_OVERVIEW_ACTIVATE, Tone::Gold)
+                                .Width(360)
+                                .As(FIELD(dialog.ButtonActiveAll)),
                         })
                         .Spacing(24);
     View content = Column({total.Spacing(24), list, activate}).Spacing(24);

@@ -55,7 +55,8 @@ void DialogSettingStatistic::Update() {
     const int mines = std::min(static_cast<int>(save.Mines.size()), MineRows);
     for (int i = 0; i < MineRows; ++i) {
         const bool shown = i < mines;
-        for (Text* text : {MineTitleText[i], MineDescriptionText[i], MineValueText[i]}) text->GetNode().SetActive(shown);
+        for (Text* text : {MineTitleText[i], MineDescriptionText[i], MineValueText[i]})
+            text->GetNode().SetActive(shown);
         MineDescriptionText[i]->GetNode().Parent()->SetActive(shown);
         if (!shown) continue;
 
@@ -66,10 +67,11 @@ void DialogSettingStatistic::Update() {
         total.Managers += figures.Managers;
         total.Shafts += figures.Shafts;
 
-        MineTitleText[i]->SetText(Format("{0} {1} {2}", DATA_TEXT::MINES::CONTINENT_MINES[mine.ContinentIndex][mine.MineIndex],
-                                         DATA_TEXT::MINES::MINE,
-                                         TEXT_SPRITE::RESOURCE[mine.ContinentIndex][mine.MineIndex]));
-        MineValueText[i]->SetText(Format("{0} {1}/s\n{2}{3}x\n{4}\n{5}\n{6}\n{7}", TEXT_SPRITE::SPRITE[mine.ContinentIndex],
+        MineTitleText[i]->SetText(
+            Format("{0} {1} {2}", DATA_TEXT::MINES::CONTINENT_MINES[mine.ContinentIndex][mine.MineIndex],
+                   DATA_TEXT::MINES::MINE, TEXT_SPRITE::RESOURCE[mine.ContinentIndex][mine.MineIndex]));
+        MineValueText[i]->SetText(Format("{0} {1}/s\n{2}{3}x\n{4}\n{5}\n{6}\n{7}",
+                                         TEXT_SPRITE::SPRITE[mine.ContinentIndex],
                                          NumberFormatter::MinifyFormat(mine.IdleCash), TEXT_SPRITE::MULTI,
                                          NumberFormatter::MinifyIncomeFactor(GetMineFactor(i)), figures.Levels,
                                          figures.Workers, figures.Managers, figures.Shafts));

@@ -45,9 +45,8 @@ void DialogSettingStatistic::BuildView(Node& root) {
                                    Label(mineNames, Small).AlignLeft().Wrap().Flex().Do([&dialog, i](Node& node) {
                                        dialog.MineDescriptionText[i] = node.Get<Text>();
                                    }),
-                                   Label({}, Small).AlignRight().Wrap().Width(360).Do([&dialog, i](Node& node) {
-                                       dialog.MineValueText[i] = node.Get<Text>();
-                                   }),
+                                   Label({}, Small).AlignRight().Wrap().Width(360).Do(
+                                       [&dialog, i](Node& node) { dialog.MineValueText[i] = node.Get<Text>(); }),
                                })
                              .Named("MineFigures"));
     }

@@ -32,9 +32,12 @@ TutorialController& Tutorial() {
 
 std::vector<UpgradeType> UpgradeTypes(ManagerArea area) {
     switch (area) {
-        case ManagerArea::Corridor: return {DATA_CONST::CORRIDOR_UPGRADE_TYPE.begin(), DATA_CONST::CORRIDOR_UPGRADE_TYPE.end()};
-        case ManagerArea::Elevator: return {DATA_CONST::ELEVATOR_UPGRADE_TYPE.begin(), DATA_CONST::ELEVATOR_UPGRADE_TYPE.end()};
-        case ManagerArea::Ground: return {DATA_CONST::GROUND_UPGRADE_TYPE.begin(), DATA_CONST::GROUND_UPGRADE_TYPE.end()};
+        case ManagerArea::Corridor:
+            return {DATA_CONST::CORRIDOR_UPGRADE_TYPE.begin(), DATA_CONST::CORRIDOR_UPGRADE_TYPE.end()};
+        case ManagerArea::Elevator:
+            return {DATA_CONST::ELEVATOR_UPGRADE_TYPE.begin(), DATA_CONST::ELEVATOR_UPGRADE_TYPE.end()};
+        case ManagerArea::Ground:
+            return {DATA_CONST::GROUND_UPGRADE_TYPE.begin(), DATA_CONST::GROUND_UPGRADE_TYPE.end()};
     }
     return {};
 }
@@ -230,9 +233,9 @@ void DialogUpgrade::UpdateParam() {
         pair.ValueWhite->SetMoney(row.Value(), true, row.ShowMoney, row.Suffix);
         if (!atCap) pair.ValueGreen->SetText(row.GainText(levels));
 
-        const bool boosted = row.BonusRule == UpgradeRow::Bonus::Any ? anyBoosted
+        const bool boosted = row.BonusRule == UpgradeRow::Bonus::Any   ? anyBoosted
                              : row.BonusRule == UpgradeRow::Bonus::Own ? row.IsBoosted()
-                                                                      : false;
+                                                                       : false;
         pair.ValueWhite->SetMoneyBonusColor(boosted);
         anyBoosted = anyBoosted || boosted;
     }

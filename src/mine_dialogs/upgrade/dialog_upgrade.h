@@ -22,7 +22,7 @@ public:
 
     Node* WorkerCardSlot = nullptr;
     vosk::WorkerCard* WorkerCard = nullptr;  ///< Made in the slot when the dialog starts.
-    Image* WorkerIcon = nullptr;  ///< Its parent stands in for the card until the workshop opens.
+    Image* WorkerIcon = nullptr;             ///< Its parent stands in for the card until the workshop opens.
     Node* SuperCoinText = nullptr;
     Text* TextSuperCoin = nullptr;
     Text* TextNextBoost = nullptr;

@@ -12,12 +12,13 @@ void DialogUpgrade::BuildView(Node& root) {
     constexpr float StepWidth = 192;
     constexpr std::array Steps{"x1", "x10", "x50", "Max"};
 
-    View worker = Box({
-                          Box().Stretch().As(FIELD(dialog.WorkerCardSlot)),
-                          Box({Picture("well").Size(Card.x, Card.y), Icon({}, 224).Over(Center).As(FIELD(dialog.WorkerIcon))})
-                              .Stretch(),
-                      })
-                      .Size(Card.x, Card.y);
+    View worker =
+        Box({
+                Box().Stretch().As(FIELD(dialog.WorkerCardSlot)),
+                Box({Picture("well").Size(Card.x, Card.y), Icon({}, 224).Over(Center).As(FIELD(dialog.WorkerIcon))})
+                    .Stretch(),
+            })
+            .Size(Card.x, Card.y);
     View milestone = Column({
                                 Label({}, Small).AlignLeft().Wrap().As(FIELD(dialog.TextNextBoost)),
                                 Bar({BarFill(Tone::Gold).As(FIELD(dialog.LevelUpFillBar))}, 40),
@@ -31,8 +32,10 @@ void DialogUpgrade::BuildView(Node& root) {
                          .Backed("well")
                          .Flex();
 
-    Views steps{Picture("highlight").Size(StepWidth + 16, 112).Over(Left, {(StepWidth + 16) / 2 - 8, 0}).As(
-        FIELD(dialog.ImageChoose))};
+    Views steps{Picture("highlight")
+                    .Size(StepWidth + 16, 112)
+                    .Over(Left, {(StepWidth + 16) / 2 - 8, 0})
+                    .As(FIELD(dialog.ImageChoose))};
     for (std::size_t i = 0; i < Steps.size(); ++i) {
         steps.push_back(TextButton(Steps[i], Tone::Teal, Small)
                             .Size(StepWidth, 96)
@@ -40,14 +43,15 @@ void DialogUpgrade::BuildView(Node& root) {
                             .Among(dialog.UpgradeButton));
     }
 
-    View levelUp = Row({
-                           Label({}, Normal).AlignLeft().Flex().As(FIELD(dialog.LevelUpText)),
-                           PriceButton(Outlined(DATA_TEXT::DIALOG_UPGRADE_TEXT, Small).As(FIELD(dialog.ButtonLevelUpText)),
-                                       Coin().As(FIELD(dialog.UpgradeCostText)))
-                               .Width(440)
-                               .As(FIELD(dialog.ButtonLevelUp)),
-                       })
-                       .Spacing(24);
+    View levelUp =
+        Row({
+                Label({}, Normal).AlignLeft().Flex().As(FIELD(dialog.LevelUpText)),
+                PriceButton(Outlined(DATA_TEXT::DIALOG_UPGRADE_TEXT, Small).As(FIELD(dialog.ButtonLevelUpText)),
+                            Coin().As(FIELD(dialog.UpgradeCostText)))
+                    .Width(440)
+                    .As(FIELD(dialog.ButtonLevelUp)),
+            })
+            .Spacing(24);
 
     View content = Column({
                               Row({worker, milestone}).Spacing(24),
@@ -55,7 +59,7 @@ void DialogUpgrade::BuildView(Node& root) {
                               Box(std::move(steps)).Height(112),
                               levelUp,
                           })
-                          .Spacing(24);
+                       .Spacing(24);
     DialogFrame({.title = DATA_TEXT::DIALOG_UPGRADE_TEXT}, content).Onto(root);
 }
 

@@ -25,8 +25,8 @@ struct UpgradeRow {
     bool ShowMoney = false;  ///< The value carries the cash icon.
     std::string Suffix;      ///< After the value.
     Bonus BonusRule = Bonus::Own;
-    bool PlusSign = true;       ///< Before the gain.
-    std::string GainSuffix;     ///< After the gain.
+    bool PlusSign = true;    ///< Before the gain.
+    std::string GainSuffix;  ///< After the gain.
 
     double Value() const { return Stat ? Stat->Value() : Count->Value(); }
     /// What `levels` more levels add, as the green text shows it.
