@@ -117,6 +117,7 @@ void DialogUpgrade::Start() {
     WorkerCard = &InstantiateTemplate<vosk::WorkerCard>(DATA_RESOURCES::PREFAB::WORKER_CARD, WorkerCardSlot);
     WorkerCard->button->OnClickCallback = [] { Dialogs().WorkShop().OnShow(); };
     Game().OnWorkshopChangeCallback.Add(*this, [this] { OnWorkshopChangeCallback(); });
+    OnWorkshopChangeCallback();
 }
 
 void DialogUpgrade::CreateRows() {
