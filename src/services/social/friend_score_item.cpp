@@ -8,6 +8,7 @@
 namespace vosk {
 
 void FriendScoreItem::initData(const UserInfoEntity::Param& friendScore) {
+    FriendScore = friendScore;
     TextRank->SetText(std::to_string(friendScore.Rank) + ".");
     Medal->SetSprite(MedalFor(friendScore.Rank));
     SetPlayerName(*TextName, friendScore.Name);

@@ -16,6 +16,7 @@ public:
     Text* TextScore = nullptr;
     Image* IsMe = nullptr;  ///< Marks the player's own row.
     Image* Medal = nullptr;
+    UserInfoEntity::Param FriendScore;  ///< The record as the row shows it.
 
     static void BuildView(Node& root);
 
