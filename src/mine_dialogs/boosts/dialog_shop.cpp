@@ -6,6 +6,7 @@
 #include "mine/mine_controller.h"
 #include "mine_dialogs/boosts/dialog_shop_item.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
+#include "services/shop/dialog_super_shop_iap_panel.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -25,7 +26,7 @@ void DialogShop::Start() {
         if (vosk::MineController* mine = Game().MineController) mine->OnClickSuperShop();
     };
     Game().OnItemChangeCallback.Add(*this, [this] { UpdateData(); });
-    GoldPackPanel->SetActive(false);
+    GoldPackPanel->GetNode().SetActive(false);
 }
 
 void DialogShop::OnShow() {

@@ -7,12 +7,13 @@
 namespace vosk {
 
 class DialogShopItem;
+class DialogSuperShopIAPPanel;
 class UIButtonController;
 
 /// Sells income boosts and instant cash for super cash, and offers those in stock for use.
 class DialogShop : public BaseDialog {
 public:
-    Node* GoldPackPanel = nullptr;  ///< Super-cash packs; this dialog keeps them hidden.
+    DialogSuperShopIAPPanel* GoldPackPanel = nullptr;  ///< An offer's panel, which this dialog keeps hidden.
     Node* ShopBoostContent = nullptr;
     Node* InstantCashContent = nullptr;
     UIButtonController* ButtonOpenSuperShop = nullptr;

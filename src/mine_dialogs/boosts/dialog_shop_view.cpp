@@ -1,5 +1,7 @@
 #include "data/constants/data_text.h"
+#include "data/constants/iap_package_id.h"
 #include "mine_dialogs/boosts/dialog_shop.h"
+#include "services/shop/dialog_super_shop_iap_panel.h"
 #include "shell/ui/frame.h"
 
 namespace vosk {
@@ -14,7 +16,7 @@ void DialogShop::BuildView(Node& root) {
                               Grid(3, Cell).Spacing(16).As(FIELD(dialog.ShopBoostContent)),
                               Ribbon(Outlined("Instant Cash")),
                               Grid(3, Cell).Spacing(16).As(FIELD(dialog.InstantCashContent)),
-                              Box().Hidden().As(FIELD(dialog.GoldPackPanel)),
+                              DialogSuperShopIAPPanel::Panel(IAP_PACKAGE_ID::GOLD_1).Hidden().As(FIELD(dialog.GoldPackPanel)),
                           })
                        .Spacing(24);
     View more = Row({
