@@ -6,6 +6,7 @@
 #include "mine_dialogs/boosts/dialog_shop.h"
 #include "mine_dialogs/managers/dialog_manager.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
+#include "mine_dialogs/managers/manager_roster.h"
 #include "mine_dialogs/overview/dialog_mine_overview.h"
 #include "mine_dialogs/settings/dialog_setting.h"
 #include "mine_dialogs/settings/dialog_setting_statistic.h"
@@ -80,6 +81,17 @@ TEST_F(MineDialogsGallery, EarlyMine) {
     const auto& manager = *corridor.begin()->second;
     Dialogs().DialogManagerSell().OnShow(3200, manager.ManagerName, Data().ManagerParams.At(manager.ManagerID), {});
     LookAndClose("sell");
+
+    // Enough free managers for the filter, one of whose skills runs.
+    const ManagerRoster roster(Data().CurrentMineSavegame(), ManagerArea::Corridor);
+    for (int i = 0; i < 12; ++i) {
+        roster.NextManagerSavegame(0.5, 0.5);
+        ++roster.ManagerBuyOrder();
+    }
+    Data().CurrentMineSavegame().GetCorridorSavegame(1)->TimeActiveSkill = Now() - 5 * TicksPerSecond;
+    Save().Cash = 1e6;
+    Dialogs().DialogManagerCorridor().OnShow();
+    LookAndClose("crowded_managers");
 }
 
 TEST_F(MineDialogsGallery, LateMine) {

@@ -36,6 +36,7 @@ constexpr float PopSeconds = 0.2F;
 /// Above this many managers who sit nowhere, the list offers a filter by effect.
 constexpr int FilterFrom = 9;
 constexpr Color FilterOff{0.8F, 0.8F, 0.8F, 1};
+constexpr float ChosenFilterScale = 1.15F;
 
 TutorialController& Tutorial() {
     return *Game().TutorialController;
@@ -293,7 +294,6 @@ void DialogManager::InitFilterPanel() {
         UIButtonController& button = *ButtonFilter[i];
         button.GetNode().SetActive(i < effects.size());
         if (i >= effects.size()) continue;
-        OriginalButtonFilterHeight = button.GetNode().Size().y;
         const ManagerEffect effect = effects[i];
         const int kind = Index(DataUtils::GetManagerEffect(effect));
         // The first picture is the button's own.
@@ -318,7 +318,8 @@ void DialogManager::SetFilter(ManagerEffect effect) {
     for (std::size_t i = 0; i < ButtonFilter.size() && i < effects.size(); ++i) {
         Node& button = ButtonFilter[i]->GetNode();
         const bool isChosen = effects[i] == effect;
-        button.SetHeight(OriginalButtonFilterHeight * (isChosen ? 1.2F : 1));
+        // The chosen one stands out, without moving the others.
+        button.SetScale(isChosen ? ChosenFilterScale : 1);
         ButtonFilter[i]->GetImage()->SetColor(isChosen ? colors::White : FilterOff);
     }
     CheckHideManagerFilter();

@@ -83,7 +83,6 @@ private:
 
     std::map<int, DialogManagerItem*> DialogManagerItems;  ///< By buy order.
     DialogManagerItem* CurrentAssignManagerItem = nullptr;
-    float OriginalButtonFilterHeight = 0;
     ManagerEffect CurrentFilter{};
 };
 
