@@ -24,9 +24,10 @@ using testing::HasSubstr;
 class Upgrade : public GameTest {
 protected:
     void SetUp() override {
-        Play("include _middle.play\n"
-             "set-state /Mines/1/CorridorLevel [780,10,0]\n"
-             "start\n wait 2");
+        Play(
+            "include _middle.play\n"
+            "set-state /Mines/1/CorridorLevel [780,10,0]\n"
+            "start\n wait 2");
     }
 
     static CorridorModel& Shaft() {

@@ -11,14 +11,15 @@ void DialogShop::BuildView(Node& root) {
     auto& dialog = root.Add<DialogShop>();
     constexpr Vec2 Cell{272, 400};
 
-    View shelves = Column({
-                              Ribbon(Outlined("Income Boosts")),
-                              Grid(3, Cell).Spacing(16).As(FIELD(dialog.ShopBoostContent)),
-                              Ribbon(Outlined("Instant Cash")),
-                              Grid(3, Cell).Spacing(16).As(FIELD(dialog.InstantCashContent)),
-                              DialogSuperShopIAPPanel::Panel(IAP_PACKAGE_ID::GOLD_1).Hidden().As(FIELD(dialog.GoldPackPanel)),
-                          })
-                       .Spacing(24);
+    View shelves =
+        Column({
+                   Ribbon(Outlined("Income Boosts")),
+                   Grid(3, Cell).Spacing(16).As(FIELD(dialog.ShopBoostContent)),
+                   Ribbon(Outlined("Instant Cash")),
+                   Grid(3, Cell).Spacing(16).As(FIELD(dialog.InstantCashContent)),
+                   DialogSuperShopIAPPanel::Panel(IAP_PACKAGE_ID::GOLD_1).Hidden().As(FIELD(dialog.GoldPackPanel)),
+               })
+            .Spacing(24);
     View more = Row({
                         Paragraph("Short of super cash? The shop has plenty.", Small).AlignLeft().Flex(),
                         PushButton(Tone::Gold, Row({MenuIcon("shop", 72), Outlined("Shop")}))

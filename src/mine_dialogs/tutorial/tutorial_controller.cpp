@@ -62,6 +62,14 @@ void TutorialController::CreateTutorialArrow(TutorialType tutorialType, Node& ta
     if (isUI && IsInDialog(target)) arrow.GetNode().Add<Canvas>(layers::DialogArrows);
     arrow.PointAt(target, distance);
     TutorialArrowControllers[tutorialType] = &arrow;
+    newest_ = tutorialType;
+}
+
+Node* TutorialController::PointedAt() const {
+    if (SpotlightController->isShowing) return lit_.target;
+    const auto newest = TutorialArrowControllers.find(newest_);
+    if (newest != TutorialArrowControllers.end()) return newest->second->Target();
+    return TutorialArrowControllers.empty() ? nullptr : TutorialArrowControllers.rbegin()->second->Target();
 }
 
 void TutorialController::ShowSpotlight(TutorialType tutorialType, Node& target, bool isUI, float scale, Vec2 offset) {
