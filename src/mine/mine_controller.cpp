@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/world/sprite_renderer.h"
+#include "meta/idle_cash/dialog_idle_cash.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/boosts/boost_controller.h"
 #include "mine/camera/scroll_camera.h"
@@ -269,7 +270,18 @@ bool MineController::CheckIdleTime() const {
     return (Now() - mine.MineLastTimeVisit) / TicksPerSecond >= static_cast<Ticks>(ShortestAbsenceSeconds);
 }
 
-void MineController::ShowIdleCashGain() {}
+void MineController::ShowIdleCashGain() {
+    if (!CheckIdleTime()) return;
+    vosk::MineSavegame& mine = Data().CurrentMineSavegame();
+    const auto seconds = static_cast<std::int64_t>(
+        std::min(SecondsOf(Now() - mine.MineLastTimeVisit), static_cast<double>(CONST::IDLE_MAX_SECONDS)));
+    Game().BoostController->CalculateIdleCashBonus(false);
+    // Neither part of what the mine earned away can be owed.
+    Dialogs().DialogIdleCash().OnShow(seconds, std::max(static_cast<double>(seconds) * Data().IdleCash(), 0.0),
+                                      std::max(mine.IdleBonusCashGain, 0.0));
+    mine.IdleBonusCashGain = 0;
+    mine.MineLastTimeVisit = Now();
+}
 
 // The camera.
 

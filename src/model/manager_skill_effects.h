@@ -11,6 +11,9 @@ namespace CorridorManagerSkillEffects {
 inline double GainPerSecondSkillFactor = 1;
 inline double WalkingSpeedSkillFactor = 1;
 inline double UpgradeCostSkillFactor = 1;
+// No manager strengthens the miners' load, so these two stay 1.
+inline double CorridorWorkerCapacitySkillFactor = 1;
+inline double CapacitySkillFactor = 1;
 }  // namespace CorridorManagerSkillEffects
 
 namespace ElevatorManagerSkillEffects {

@@ -128,7 +128,7 @@ TEST_F(ChestOpening, AWornCardDressesItsStationInEveryMine) {
     EXPECT_FALSE(Dialogs().WorkShop().WorkerDetail->GetNode().IsActiveSelf());
 }
 
-TEST_F(ChestOpening, Shots) {
+TEST_F(ChestOpening, Gallery) {
     Dialogs().WorkShop().OnShow();
     Play("wait 1\n tap CommonChest\n wait 1");
     Look("idle");

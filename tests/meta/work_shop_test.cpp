@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(Workshop, Shots) {
+TEST_F(Workshop, Gallery) {
     Dialogs().WorkShop().OnShow();
     Look("board");
     Play("tap Card1/button");

@@ -29,8 +29,11 @@ protected:
         Reopen();
     }
 
+    /// By the mine's button, which a new player does not see yet.
     void Reopen() {
-        Scenes().LoadAdditive(SCENE::WORLDMAP);
+        if (Play("tap-if ButtonWorldmap").find("\"tapped\":true") == std::string::npos) {
+            Scenes().LoadAdditive(SCENE::WORLDMAP);
+        }
         Play("wait 1");
     }
 

@@ -5,11 +5,19 @@
 
 #include "services/ads/dialog_free_super_cash.h"
 #include "services/ads/dialog_x2_ad_boost.h"
+#include "services/rate/dialog_rate.h"
+#include "services/server/dialog_choose_save_game.h"
+#include "services/server/dialog_coupon.h"
 #include "services/shop/dialog_iap_content.h"
 #include "services/shop/dialog_super_shop.h"
 #include "services/shop/iap_package_controller.h"
+#include "services/social/dialog_friend.h"
+#include "services/social/dialog_invite_friend.h"
+#include "services/social/dialog_ranking.h"
+#include "services/social/facebook_helper.h"
 #include "shell/game.h"
 #include "support/game_test.h"
+#include "support/local_server.h"
 
 namespace vosk {
 namespace {
@@ -25,7 +33,11 @@ class Gallery : public GameTest, public testing::WithParamInterface<Screen> {
 protected:
     Gallery() : GameTest({.size = {1080, GetParam().height}}) {}
 
-    void SetUp() override { Play("include _early.play\n start\n wait 6"); }
+    void SetUp() override {
+        Play(fmt::format(R"(config {{"server":{{"host":"{}"}},"social":{{"account":"{}"}}}})", LocalServer::Host(),
+                         server.File("account.json")) +
+             "\n include _early.play\n start\n wait 6");
+    }
 
     void Look(const std::string& name, double seconds = 1.1) {
         Play(fmt::format("wait {}\n expect-no-overflow", seconds));
@@ -33,6 +45,8 @@ protected:
             Play(fmt::format("shot {}/{}_{}.png", folder, name, GetParam().name));
         }
     }
+
+    LocalServer server;
 
     void Close() {
         Dialogs().HideAllDialog();
@@ -88,6 +102,45 @@ TEST_P(Gallery, SuperShop) {
         Look(std::string("super_shop_") + name);
         Close();
     }
+}
+
+TEST_P(Gallery, SignInFriendsAndTheCloud) {
+    Dialogs().DialogFriend().OnShow();
+    Look("friends_signed_out");
+    Play("tap buttonLogin\n wait 0.3");
+    Look("sign_in_sheet");
+    Play("tap SignInSheet/ButtonAccept\n wait 2");
+    Look("friends");
+    Play("tap buttonInvite\n wait 0.5");
+    Look("invite");
+    Play("tap ButtonFacebook\n wait 0.3");
+    Look("post_sheet");
+    Play("tap PostSheet/ButtonCancel");
+    Close();
+
+    UserInfoEntity everyone = Game().FacebookHelper->FriendsInfo;
+    everyone.Params.push_back(Game().FacebookHelper->MyInfo);
+    everyone.Sort();
+    Dialogs().DialogRanking().OnShow(everyone);
+    Look("ranking");
+    Close();
+
+    SavegameData cloud = Save();
+    cloud.SuperCash = 123456789;
+    cloud.CurrentContinentUnlocked = 2;
+    cloud.CurrentMineUnlocked = 14;
+    cloud.CurrentShaftUnlocked = 30;
+    cloud.SakuraCash = 9.87e54;
+    Dialogs().DialogChooseSaveGame().OnShow(cloud);
+    Look("choose_save_game");
+    Close();
+
+    Dialogs().DialogCoupon().OnShow();
+    Look("coupon");
+    Close();
+    Dialogs().DialogRate().OnShow();
+    Look("rate");
+    Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, Gallery, testing::Values(Screen{"1920", 1920}, Screen{"2340", 2340}),

@@ -40,7 +40,6 @@ void OpenChest::Awake() {
     ButtonBack->OnClickCallback = [this] { UpdateChestPosition(-1, true); };
     ButtonNext->OnClickCallback = [this] { UpdateChestPosition(1, true); };
     ButtonSkipAnimation->OnClickCallback = [this] { OnClickSkipAnimation(); };
-    buttonClose->OnClickCallback = [this] { OnHide(); };
 }
 
 void OpenChest::Start() {
@@ -164,6 +163,7 @@ void OpenChest::OnEndDragCallback(DraggedDirection direction) {
 
 void OpenChest::ChangeChestState(vosk::OpenChestState state) {
     ButtonSkipAnimation->GetNode().SetActive(state != State::Idle);
+    TapHint->SetActive(state == State::Idle);
     // Set first: the chest's part may hurry the sequence on, and the row refreshes only once at rest.
     OpenChestState = state;
     switch (state) {

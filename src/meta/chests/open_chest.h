@@ -35,6 +35,7 @@ public:
     vosk::OpenChestEffect* OpenChestEffect = nullptr;
     Image* FlashImage = nullptr;  ///< Whitens the screen as the chest springs open.
     Image* BurstRays = nullptr;
+    Node* TapHint = nullptr;  ///< Asks for a tap on the chest while none opens.
 
     /// The distance between two chests of the carousel.
     static constexpr float ChestPitch = 560;

@@ -61,7 +61,10 @@ void OpenChest::BuildView(Node& root) {
                          Box({Chest(dialog, 0), Chest(dialog, 1), Chest(dialog, 2), Chest(dialog, 3)})
                              .Over(Center)
                              .As(FIELD(dialog.ChestParent)),
-                         Plate({Outlined("Tap the chest to open it!", Small)}).Width(600).At(Bottom, {0, -104}),
+                         Plate({Outlined("Tap the chest to open it!", Small)})
+                             .Width(600)
+                             .At(Bottom, {0, -104})
+                             .As(FIELD(dialog.TapHint)),
                          IconButton("arrow_left", 120).Over(Left, {80, 0}).As(FIELD(dialog.ButtonBack)),
                          IconButton("arrow_right", 120).Over(Right, {-80, 0}).As(FIELD(dialog.ButtonNext)),
                      })

@@ -64,6 +64,12 @@ void ResearchLaboratory::OnShow() {
     UnlockCost->SetCoinType(CoinType::Cash);
     UnlockCost->SetMoney(MISC_PARAMS::PRICE_UNLOCK_LABORATORY, true, true);
     ShowGroups();
+    // Its counters follow the wallet, which may have changed while it was closed; the first showing comes before its
+    // start, which fills them.
+    if (!SkillPoints.empty()) {
+        OnCashChangeCallback();
+        OnSkillPointChangeCallback();
+    }
 }
 
 void ResearchLaboratory::ShowGroups() {

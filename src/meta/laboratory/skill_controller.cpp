@@ -1,5 +1,7 @@
 #include "meta/laboratory/skill_controller.h"
 
+#include "mine/barrier/mile_stone_lock_controller.h"
+#include "mine/mine_controller.h"
 #include "model/manager_skill_effects.h"
 #include "shell/game.h"
 
@@ -16,6 +18,11 @@ void SkillController::OnSkillChanged() {
     ResetParam();
     CalculateParam();
     SetManagerParams();
+    // The barrier in view shows its price and its time with the new reductions; a hidden one reads them when shown.
+    if (Game().MineController.Runs() && Game().MineController->MileStoneLockController &&
+        Game().MineController->MileStoneLockController->GetNode().IsActive()) {
+        Game().MineController->MileStoneLockController->UpdateData();
+    }
 }
 
 std::map<ManagerEffect, double> SkillController::NoEffects() {

@@ -101,7 +101,7 @@ void WorkShop::BuildView(Node& root) {
                           IconButton("arrow_right", 104).At(TopRight, {-40, -8}).As(FIELD(dialog.buttonNext)),
                       })
                       .Height(1320)
-                      .Span(Top, -(ScreenBarHeight + 24))
+                      .Span(Center, 40)
                       .As(FIELD(dialog.GoCenter));
 
     View chests =

@@ -48,7 +48,7 @@ void CommonInArea::OnClickArea() {
     map.currentEnterButton = buttonEnter;
 }
 
-void CommonInArea::BuyNewMine() {
+void CommonInArea::BuyNewMine(bool newContinent) {
     // The purchase appends to the mines, so the area is held by its order, not by a reference into them.
     const int order = AreaInMap->id;
     AreaInMap->SetLockActive(false);
@@ -56,7 +56,7 @@ void CommonInArea::BuyNewMine() {
     vosk::WorldMapController& map = *WorldMapController();
     map.OnBuyNewMine();
     map.CurrentMine = order;
-    map.goToSelectedMine();
+    map.Celebrate(*AreaInMap, newContinent, [&map] { map.goToSelectedMine(); });
 }
 
 }  // namespace vosk

@@ -23,8 +23,9 @@ public:
     double MinePrice = 0;
 
     void SetPrice(double price);
-    /// Grants the area's mine, without charging for it, and travels there.
-    void BuyNewMine();
+    /// Grants the area's mine, without charging for it, and travels there; the first mine of a continent comes with
+    /// the continent.
+    void BuyNewMine(bool newContinent = false);
 
 protected:
     void Start() override;

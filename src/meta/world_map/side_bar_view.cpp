@@ -25,9 +25,9 @@ View Line() {
 /// A bar: a panel with its heading over a list.
 View Bar(View heading, View list) {
     return Column({std::move(heading), ScrollList(std::move(list).Padding(8, 16)).Flex()})
-        .Backed("panel")
+        .Backed("frame")
         .CatchesTaps()
-        .Padding(24, 24)
+        .Padding(40, 40)
         .Stretch();
 }
 

@@ -157,7 +157,7 @@ void WorldMapController::BuyContinent(ContinentType continent, const CoinControl
     }
     if (!UseCash(price.Cash, previous)) return;
     Save().CurrentContinentUnlocked = Index(continent);
-    AreaInMaps.at(lastMineBefore + 1)->CommonInArea->BuyNewMine();
+    AreaInMaps.at(lastMineBefore + 1)->CommonInArea->BuyNewMine(true);
 }
 
 void WorldMapController::OnClickResearchLab() {
@@ -192,6 +192,49 @@ void WorldMapController::goToSelectedMine() {
 void WorldMapController::backToMine() {
     Scenes().Unload(SCENE::WORLDMAP);
     Scenes().SetActiveScene(SCENE::MINE);
+}
+
+void WorldMapController::Celebrate(const AreaInMap& area, bool newContinent, Callback then) {
+    constexpr float MineSeconds = 1.2F;
+    constexpr float ContinentSeconds = 2.2F;
+    const float seconds = newContinent ? ContinentSeconds : MineSeconds;
+    PlaySound(newContinent ? DATA_RESOURCES::AUDIO::EFFECT_OPEN_REWARD : DATA_RESOURCES::AUDIO::EFFECT_LEVELUP);
+    LookAt(area);
+    Fanfare->SetActive(true);
+
+    // The area rises out of the map in a ring of light.
+    Node& place = area.GetNode();
+    const Vec2 rest = place.Scale();
+    place.SetScale(rest * 0.8F);
+    Animate(place).Scale(rest * 1.12F, 0.35F).SetEase(Ease::OutBounce);
+    NewSequence().Wait(0.5F).Append(Animate(place).Scale(rest, 0.3F));
+    Node& rays = FanfareRays->GetNode();
+    rays.SetPosition(place.Position());
+    rays.SetScale(0.2F);
+    rays.SetRotation(0);
+    FanfareRays->SetAlpha(0);
+    Animate(rays).Scale(newContinent ? 3.2F : 2, seconds);
+    Animate(rays).Rotate(-120, seconds);
+    NewSequence()
+        .Append(Animate(*FanfareRays).Fade(0.7F, 0.25F))
+        .Wait(seconds - 0.75F)
+        .Append(Animate(*FanfareRays).Fade(0, 0.5F));
+
+    FanfareBanner->SetActive(newContinent);
+    if (newContinent) {
+        const int continent = area.ContinentId();
+        FanfareText->SetText(std::string(DATA_TEXT::CONTINENT::LIST[continent]) + " Continent Unlocked!");
+        FanfareBanner->SetScale(0);
+        NewSequence()
+            .Wait(0.2F)
+            .Append(Animate(*FanfareBanner).Scale(1, 0.5F).SetEase(Ease::OutBounce))
+            .Wait(seconds - 1.2F)
+            .Append(Animate(*FanfareBanner).Scale(0, 0.25F));
+    }
+    Delay(seconds, [this, then = std::move(then)] {
+        Fanfare->SetActive(false);
+        Run(then);
+    });
 }
 
 void WorldMapController::hideCurrenButton() {

@@ -47,6 +47,11 @@ public:
     Node* SideBarPrestigeEndX = nullptr;
     ScrollView* scrollRect = nullptr;
     Node* canvasRectTransform = nullptr;
+    // What a purchase lights up: a burst of light over the area and, for a continent, a banner.
+    Node* Fanfare = nullptr;
+    Image* FanfareRays = nullptr;
+    Node* FanfareBanner = nullptr;
+    Text* FanfareText = nullptr;
 
     /// By mine order.
     std::vector<AreaInMap*> AreaInMaps;
@@ -74,6 +79,8 @@ public:
     void goToSelectedMine();
     void backToMine();
     void hideCurrenButton();
+    /// Celebrates a new mine, or a new continent, over its area, and then runs `then`. Taps wait meanwhile.
+    void Celebrate(const AreaInMap& area, bool newContinent, Callback then);
 
     // The side bars.
     float ButtonCollectOriginalX();

@@ -252,6 +252,18 @@ void WorldMapController::BuildView(Node& root) {
             sideBar(View().Do(SideBarPrestige::BuildView), Right, SideBarWidth).As(FIELD(map.SideBarPrestige)),
             endMarker(Left).As(FIELD(map.SideBarCollectEndX)),
             endMarker(Right).As(FIELD(map.SideBarPrestigeEndX)),
+            Box({
+                    Solid(colors::Clear).Add<Button>().Stretch(),
+                    Picture("rays").Tint(Color::Rgb(0xFFE071)).Over(Center).As(FIELD(map.FanfareRays)),
+                    Ribbon(Outlined({}, Huge).As(FIELD(map.FanfareText)))
+                        .Width(1000)
+                        .Height(168)
+                        .Over(Center, {0, 360})
+                        .As(FIELD(map.FanfareBanner)),
+                })
+                .Stretch()
+                .Hidden()
+                .As(FIELD(map.Fanfare)),
         })
         .Stretch()
         .Onto(root);

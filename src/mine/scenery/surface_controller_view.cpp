@@ -40,7 +40,7 @@ void SurfaceController::BuildView(Node& root) {
 
     Box({
             WorldSprite({}, mine_order::Sky).As(FIELD(surface.Background)),
-            WorldSprite({}, mine_order::Sky + 6).Add<CloudController>().Place(0, 2.3F).As(FIELD(surface.Cloud)),
+            WorldSprite({}, mine_order::Sky + 6).Add<CloudController>().Place(0, 0.5F).As(FIELD(surface.Cloud)),
             WorldSprite({}, mine_order::Houses).As(FIELD(surface.ElevatorHouse)),
             WorldSprite({}, mine_order::Houses).As(FIELD(surface.WareHouse)),
             WorldSprite({}, mine_order::Houses + 4).Place(0, mine_layout::GroundY).As(FIELD(surface.Grass)),
@@ -50,10 +50,10 @@ void SurfaceController::BuildView(Node& root) {
 
     Box({
             WorldSprite(std::string(Desert) + "desert_clouds", mine_order::Sky + 4)
-                .Place(0, 1.4F)
+                .Place(0, -0.1F)
                 .As(FIELD(sand.Cloud1)),
             WorldSprite(std::string(Desert) + "desert_clouds", mine_order::Sky + 4)
-                .Place(0, 1.4F)
+                .Place(0, -0.1F)
                 .As(FIELD(sand.Cloud2)),
         })
         .Onto(*root.Find("SandController"));
@@ -62,7 +62,8 @@ void SurfaceController::BuildView(Node& root) {
             WorldSprite(std::string(Desert) + "sun", mine_order::Sky + 3).As(FIELD(sun.Sun)),
         })
         .Onto(*root.Find("SunController"));
-    root.Find("SunController")->SetLocalPosition({2.9F, 2.2F});
+    // Low over the dunes, where the HUD leaves the sky open.
+    root.Find("SunController")->SetLocalPosition({0.7F, 0.3F});
 
     Views petals;
     for (int i = 0; i < static_cast<int>(std::size(PetalStrips)); ++i) petals.push_back(Petals(PetalStrips[i], i));

@@ -21,6 +21,10 @@ constexpr int ShaftsPerBarrier = 5;
 constexpr int LastOreTier = 25;
 constexpr float FiveTiers = 16.5F;
 
+// What lies buried reads as rock behind the shafts: the small ore a little dimmed, the stones sunk in shadow.
+constexpr Color BuriedOre{0.86F, 0.82F, 0.9F, 1};
+constexpr Color BuriedStone{0.34F, 0.29F, 0.42F, 0.7F};
+
 /// A whole number from `min` to `max`, both included.
 int Between(int min, int max) {
     return Rng().Int(min, max + 1);
@@ -87,6 +91,7 @@ Node& UndergroundController::Piece(Node& parent, float minScale, float maxScale,
     piece.SetRotation(static_cast<float>(Between(0, 359)));
     piece.SetScale(Rng().Float(minScale, maxScale));
     piece.SetLocalPosition(position);
+    piece.Get<SpriteRenderer>()->SetColor(&parent == BackgroundBigMineGroup ? BuriedStone : BuriedOre);
     return piece;
 }
 

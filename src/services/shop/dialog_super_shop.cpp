@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/skill_shop/dialog_skill_shop_item.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/boosts/dialog_shop_item.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
@@ -130,12 +131,14 @@ void DialogSuperShop::BuildItems() {
     OpenOffer(BigChestPack, BIG_CHEST_PACKAGE);
     OpenOffer(SmallSkillPointPack, SMALL_SKILL_POINT);
     OpenOffer(BigSkillPointPack, BIG_SKILL_POINT);
+    Game().OnSkillpointChangeCallback.Add(*this, [this] { UpdateDataSkillPoint(); });
 }
 
 void DialogSuperShop::OnShow() {
     BaseDialog::OnShow();
     Game().AnalyticController->LogEvent(ANALYTIC_EVENT::CLICK_OPEN_SUPER_CASH_SHOP);
     UpdateBoostItem();
+    OnShowSkillPoint();
     CashTypeIcon->SetText(CURRENT_CASH_SPRITE());
     OnCashChange();
     OnSuperCashChange();
@@ -168,6 +171,36 @@ void DialogSuperShop::SnapTo(const Node& target) {
     const float listTop = scrollRect->GetNode().WorldRect().max.y;
     const float targetTop = target.WorldRect().max.y;
     scrollRect->SetOffsetY(scrollRect->OffsetY() + listTop - targetTop - SnapMargin);
+}
+
+// Skill points.
+
+void DialogSuperShop::OnShowSkillPoint() {
+    if (DialogSkillShopItemsCash.empty()) CreateSkillItems();
+    UpdateDataSkillPoint();
+}
+
+void DialogSuperShop::CreateSkillItems() {
+    for (const bool isBuyx10 : {false, true}) {
+        for (const ContinentType continent : {ContinentType::Grass, ContinentType::Sand, ContinentType::Sakura}) {
+            CreateSkillShopItem(continent, isBuyx10, true);
+            CreateSkillShopItem(continent, isBuyx10, false);
+        }
+    }
+}
+
+DialogSkillShopItem& DialogSuperShop::CreateSkillShopItem(ContinentType continentType, bool isBuyx10,
+                                                          bool buyWithSuperCash) {
+    Node* parent = buyWithSuperCash ? ShopSkillBuySuperCashContent : ShopSkillBuyCashContent;
+    auto& row = InstantiateTemplate<DialogSkillShopItem>(DATA_RESOURCES::PREFAB::DIALOG_SKILL_SHOP_ITEM, parent);
+    row.Init(continentType, isBuyx10, buyWithSuperCash);
+    (buyWithSuperCash ? DialogSkillShopItemsSuperCash : DialogSkillShopItemsCash).push_back(&row);
+    return row;
+}
+
+void DialogSuperShop::UpdateDataSkillPoint() {
+    for (DialogSkillShopItem* row : DialogSkillShopItemsCash) row->UpdateData();
+    for (DialogSkillShopItem* row : DialogSkillShopItemsSuperCash) row->UpdateData();
 }
 
 // Boosts and instant cash.

@@ -9,6 +9,7 @@
 namespace vosk {
 
 class DialogShopItem;
+class DialogSkillShopItem;
 class DialogSuperShopIAPPanel;
 class UIButtonController;
 struct SuperCashPack;
@@ -58,6 +59,11 @@ public:
     DialogSuperShopIAPPanel* BigChestPack = nullptr;
     DialogSuperShopIAPPanel* SmallSkillPointPack = nullptr;
     DialogSuperShopIAPPanel* BigSkillPointPack = nullptr;
+    Node* ShopSkillBuyCashContent = nullptr;
+    Node* ShopSkillBuySuperCashContent = nullptr;
+    /// Made at the first showing; they handle their own purchases.
+    std::vector<DialogSkillShopItem*> DialogSkillShopItemsCash;
+    std::vector<DialogSkillShopItem*> DialogSkillShopItemsSuperCash;
 
     static void BuildView(Node& root);
 
@@ -85,6 +91,10 @@ private:
     void UpdateDataShop() { UpdateBoostItem(); }
     void UpdateBoostItem();
     DialogShopItem& CreateShopItem(int itemID, const ItemsEntity::Param& param);
+    void OnShowSkillPoint();
+    void CreateSkillItems();
+    DialogSkillShopItem& CreateSkillShopItem(ContinentType continentType, bool isBuyx10, bool buyWithSuperCash);
+    void UpdateDataSkillPoint();
     void OnClickBuyItem(int itemID);
     void OnClickUseItem(int itemID);
     void OnClickCoupon();

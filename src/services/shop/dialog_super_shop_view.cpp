@@ -21,9 +21,12 @@ View Head(const char* title) {
     return Ribbon(Outlined(title, Large).Tint(Sunny)).Width(720);
 }
 
-View Shelf() {
-    return Grid(3, Card).Named("Shelf");
+View Shelf(Vec2 cell = Card) {
+    return Grid(3, cell).Named("Shelf");
 }
+
+/// The cell of a skill-point offer.
+constexpr Vec2 SkillCell{264, 432};
 
 View TestRow() {
     View buy = TextButton(PriceLabel(1), Tone::Green).Width(320).Add<IAPButton>().Set<IAPButton>([](IAPButton& button) {
@@ -72,6 +75,10 @@ void DialogSuperShop::BuildView(Node& root) {
                            Head("Skill Points").As(FIELD(dialog.skillsRect)),
                            Panel::Panel(SMALL_SKILL_POINT).As(FIELD(dialog.SmallSkillPointPack)),
                            Panel::Panel(BIG_SKILL_POINT).As(FIELD(dialog.BigSkillPointPack)),
+                           Ribbon(Outlined("For Super Cash", Normal)).Width(560),
+                           Shelf(SkillCell).As(FIELD(dialog.ShopSkillBuySuperCashContent)),
+                           Ribbon(Outlined("For Cash", Normal)).Width(560),
+                           Shelf(SkillCell).As(FIELD(dialog.ShopSkillBuyCashContent)),
                        })
                     .Spacing(24)
                     .Padding(40, 32)

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "bake/files.h"
 #include "bake/sheets/sheet.h"
@@ -54,6 +56,23 @@ Options ReadOptions(const Names& arguments) {
         }
     }
     return options;
+}
+
+/// The first skin that an animation is named for, so that "walk_rare" is shown on a rare and "jun_aura_idle" on a
+/// junior: a word of the animation that begins the skin's name, without its ordinal. The first skin otherwise.
+int FittingSkin(const SkeletonData& skeleton, std::string_view animation) {
+    const auto& skins = skeleton.Skins();
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        std::string_view name = skins[i];
+        name.remove_prefix(std::min(name.find_first_not_of("0123456789_"), name.size()));
+        for (std::size_t start = 0; start < animation.size();) {
+            const std::size_t end = std::min(animation.find('_', start), animation.size());
+            const std::string_view word = animation.substr(start, end - start);
+            if (word.size() >= 3 && name.starts_with(word)) return static_cast<int>(i);
+            start = end + 1;
+        }
+    }
+    return 0;
 }
 
 int Found(int index, const std::string& name) {
@@ -130,10 +149,11 @@ private:
 
     void Film(const std::string& file, const SkeletonData& skeleton, Names animations) const {
         if (animations.empty()) animations.assign(skeleton.Animations().begin(), skeleton.Animations().end());
-        const int skin = options_.skin.empty() ? 0 : Found(skeleton.FindSkin(options_.skin), options_.skin);
         Sheet sheet(options_.style);
         for (const std::string& name : animations) {
             const int animation = Found(skeleton.FindAnimation(name), name);
+            const int skin = options_.skin.empty() ? FittingSkin(skeleton, name)
+                                                   : Found(skeleton.FindSkin(options_.skin), options_.skin);
             const float step = skeleton.Duration(animation) / static_cast<float>(options_.frames);
             std::vector<Frame> frames;
             for (int i = 0; i < options_.frames; ++i) {

@@ -1,0 +1,23 @@
+#include "data/constants/data_resources.h"
+#include "meta/chests/dialog_chest_item.h"
+#include "meta/chests/dialog_chest_shop.h"
+#include "shell/ui/frame.h"
+
+namespace vosk {
+
+void DialogChestShop::BuildView(Node& root) {
+    using namespace ui;
+    auto& dialog = root.Add<DialogChestShop>();
+    View wallet = Row({
+        Plate({Outlined(DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH, Normal),
+               Outlined({}, Normal).As(FIELD(dialog.CurrentSuperCash))}),
+        PushButton(Tone::Green, MenuIcon("shop", 72)).Size(120, 104).As(FIELD(dialog.ButtonOpenSuperShop)),
+    });
+    View items = Grid(2, {264, 420},
+                      {DialogChestItem::Item(ChestType::Normal), DialogChestItem::Item(ChestType::Rare),
+                       DialogChestItem::Item(ChestType::Epic), DialogChestItem::Item(ChestType::Legendary)})
+                     .Spacing(24);
+    DialogFrame({.title = "Chest Shop"}, Column({wallet.Spacing(16), items}).Spacing(32)).Onto(root);
+}
+
+}  // namespace vosk

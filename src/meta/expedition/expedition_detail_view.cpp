@@ -1,0 +1,24 @@
+#include "meta/expedition/expedition_detail.h"
+#include "shell/dialogs/background_dialog.h"
+#include "shell/ui/frame.h"
+
+namespace vosk {
+
+void ExpeditionDetail::BuildView(Node& root) {
+    using namespace ui;
+    auto& dialog = root.Add<ExpeditionDetail>();
+    View list = ScrollList(Column({}).Spacing(24).Padding(0, 8).As(FIELD(dialog.ExpeditionContent))).Flex();
+    View reroll = PushButton(Tone::Teal, Row({MenuIcon("refresh", 72), Outlined("Reroll", Normal)}).Spacing(12))
+                      .Width(400)
+                      .As(FIELD(dialog.ButtonRefresh));
+    View content = Column({
+        Strip({Paragraph("Pick one: the rarer the expedition, the longer it takes and the more it brings back.", Small)
+                   .Flex()}),
+        list,
+        Box({reroll.Over(Center)}).Height(ButtonHeight),
+    });
+    DialogFrame({.title = "Expeditions", .width = 1040, .height = 1520}, content.Spacing(24)).Onto(root);
+    dialog.buttonExit = dialog.BackgroundDialog()->ButtonClose;
+}
+
+}  // namespace vosk

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "shell/dialogs/base_dialog.h"
+
+namespace vosk {
+
+class CoinController;
+class UIButtonController;
+
+/// What the mine earned while the player was away. Each showing pays once: its amount when it closes, however it
+/// closes, or that amount times the laboratory's video factor once a video has paid out. It also hands out the daily
+/// chests that are due.
+class DialogIdleCash : public BaseDialog {
+public:
+    Text* TextCash = nullptr;
+    Text* TextIdleTime = nullptr;
+    Text* TextContent = nullptr;
+    Text* CashTypeIcon = nullptr;
+    Text* ChestCollectText = nullptr;
+    CoinController* TextBonusCash = nullptr;
+    Image* Background = nullptr;
+    Node* MoneyPositionBoost = nullptr;  ///< Where the money stands while a bonus is shown beside it.
+    Node* MoneyGroup = nullptr;
+    UIButtonController* ButtonCollect = nullptr;
+    UIButtonController* ButtonCollect2 = nullptr;  ///< Ad-gated.
+    double idleCash = 0;                           ///< Of the last showing.
+    float MoneyGroupOriginalPositionX = 0;
+    float TextBonusCashOriginalPositionY = 0;
+
+    static void BuildView(Node& root);
+
+    using BaseDialog::OnShow;
+    void OnShow(std::int64_t seconds, double cash, double cashBonus);
+    /// Pays the showing's amount, unless it has been paid.
+    void OnHide() override;
+    /// The reward of the video: the amount times the factor, unless the showing has been paid.
+    void OnCollect2();
+
+protected:
+    void Start() override;
+
+private:
+    /// One showing's amount, and whether it has been paid.
+    struct Payout {
+        double amount = 0;
+        bool paid = false;
+    };
+
+    void Collect2(const std::shared_ptr<Payout>& payout);
+    void GrantDailyChests();
+
+    std::shared_ptr<Payout> payout_;
+    bool positionsRecorded_ = false;
+};
+
+}  // namespace vosk

@@ -1,0 +1,144 @@
+// The map, the laboratory, prestige and the skill shop in each of their states, at both phone sizes, with the longest
+// amounts. With VOSK_SHOTS set they are drawn into that folder.
+
+#include <cstdlib>
+
+#include "data/constants/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "meta/laboratory/research_laboratory.h"
+#include "meta/skill_shop/dialog_skill_shop.h"
+#include "shell/game.h"
+#include "support/game_test.h"
+
+namespace vosk {
+namespace {
+
+struct Screen {
+    const char* name;
+    float height;
+
+    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+class MetaGallery : public GameTest, public testing::WithParamInterface<Screen> {
+protected:
+    MetaGallery() : GameTest({.size = {1080, GetParam().height}}) {}
+
+    void Start(std::string_view save) { Play(fmt::format("include {}\n freeze on\n start\n wait 2", save)); }
+
+    void Look(const std::string& name, double seconds = 1.1) {
+        Play(fmt::format("wait {}\n expect-no-overflow", seconds));
+        if (const char* folder = std::getenv("VOSK_SHOTS")) {
+            Play(fmt::format("shot {}/{}_{}.png", folder, name, GetParam().name));
+        }
+    }
+
+    void Close() {
+        Dialogs().HideAllDialog();
+        Play("wait 1");
+    }
+
+    void OpenMap() {
+        Scenes().LoadAdditive(SCENE::WORLDMAP);
+        Play("wait 1");
+    }
+};
+
+TEST_P(MetaGallery, MapOfANewPlayer) {
+    Start("_early.play");
+    OpenMap();
+    Look("map_new");
+    Play("tap ButtonCollect");
+    Look("map_collect_one_mine");
+    Play("tap SideBarClickout\n wait 0.5\n tap ButtonPrestige");
+    Look("map_prestige_one_mine");
+}
+
+TEST_P(MetaGallery, MapInTheMiddleOfTheGame) {
+    Start("_middle.play");
+    Play("clock 5400");
+    OpenMap();
+    Look("map_middle");
+    Play("tap Area0/button");
+    Look("map_enter");
+    Play("tap ButtonCollect");
+    Look("map_collect");
+    Play("tap SideBarClickout\n wait 0.5\n tap ButtonPrestige");
+    Look("map_prestige");
+    Play("tap SidebarPrestigeContent[0]");
+    Look("prestige_other_mine");
+}
+
+TEST_P(MetaGallery, MapOfAVeteran) {
+    Start("_late.play");
+    Play("clock 86400");
+    OpenMap();
+    Look("map_late");
+    Play("drag 540 600 540 1800\n wait 1");
+    Look("map_late_top");
+    Play("wheel 540 1000 4");
+    Look("map_zoomed");
+    Play("tap ButtonCollect");
+    Look("map_collect_all");
+    Play("reveal ButtonBoostSakuraCashx2");
+    Look("map_collect_all_end");
+    Play("tap SideBarClickout\n wait 0.5\n tap ButtonPrestige");
+    Look("map_prestige_all");
+    Play("reveal SidebarPrestigeContent[14]\n tap SidebarPrestigeContent[14]");
+    Look("prestige_late");
+}
+
+TEST_P(MetaGallery, Laboratory) {
+    Start("_early.play");
+    Dialogs().ResearchLaboratory().OnShow();
+    Look("lab_locked");
+    Close();
+
+    Save().UnlockedLaboratory = true;
+    Save().SkillPointGrass = 2;
+    Save().SkillSaveGame = {{0, 1}, {1, 5}, {2, 3}, {6, 1}, {11, 2}, {16, 1}};
+    Dialogs().ResearchLaboratory().ReloadSkillData();
+    Dialogs().ResearchLaboratory().OnShow();
+    Look("lab_tree");
+    Play("tap SkillPoint3/button");
+    Look("lab_detail_unlock");
+    Play("tap SkillPoint1/button");
+    Look("lab_detail_max");
+    Play("tap SkillPoint2/button");
+    Look("lab_detail_short");
+    Play("tap SkillPoint12/button\n tap ButtonUpgrade\n wait 0.3");
+    Look("lab_unlocking", 0.1);
+    Play("tap ButtonReset");
+    Look("lab_reset");
+    Close();
+}
+
+TEST_P(MetaGallery, LaboratoryOfAVeteran) {
+    Start("_late.play");
+    Dialogs().ResearchLaboratory().OnShow();
+    Look("lab_late");
+    Play("reveal SkillPoint212/button\n tap SkillPoint212/button");
+    Look("lab_late_sakura");
+    Play("wheel 540 900 6");
+    Look("lab_late_zoomed");
+}
+
+TEST_P(MetaGallery, SkillShop) {
+    Start("_early.play");
+    Dialogs().DialogSkillShop().OnShow();
+    Look("skill_shop_new");
+}
+
+TEST_P(MetaGallery, SkillShopOfAVeteran) {
+    Start("_late.play");
+    Dialogs().DialogSkillShop().OnShow();
+    Look("skill_shop_late");
+    Play("reveal DialogSkillShopItem[11]");
+    Look("skill_shop_late_end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Meta, MetaGallery, testing::Values(Screen{"1920", 1920}, Screen{"2340", 2340}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vosk
