@@ -9,7 +9,7 @@
 
 namespace vosk {
 
-void StationWorker::OnPointerUp(const PointerEvent&) {
+void StationWorker::OnPointerClick(const PointerEvent&) {
     if (CheckClickCanvas()) return;
     PlaySound(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
     OnTap();

@@ -18,7 +18,8 @@ public:
 
     /// The skin at that place of `ANIMATION::WORKER_SKIN`, with all that goes with it.
     virtual void Wear(int skinIndex) = 0;
-    void OnPointerUp(const PointerEvent& event) override;
+    /// Only a press that is released where it began: a drag that scrolls the mine sends nobody off.
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     virtual void OnTap() = 0;

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "engine/render/skeleton_animation.h"
+#include "engine/ui/screen.h"
+#include "engine/world/camera.h"
 #include "mine/mine_controller.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine/shafts/corridor_level_controller.h"
@@ -42,6 +46,17 @@ TEST_F(CorridorWorkerControllerTest, ATapBringsOneLoadToTheBox) {
     EXPECT_TRUE(Game().MineController->ElevatorController != nullptr);
     Play(Wait(turn));
     EXPECT_EQ(Box(), miner.CapacityStat.Value());
+}
+
+// Scrolling the mine with a drag that starts on a miner sends nobody off.
+TEST_F(CorridorWorkerControllerTest, ADragOverTheCrewIsNoTap) {
+    Play(OpenMine(R"("ElevatorLevel":1,"GroundLevel":1,"CorridorLevel":[2],"CorridorManagerOrder":1)"));
+    const Vec2 miner = Game().MineController->MainCamera->WorldToScreen(
+        Shaft().CorridorWorkerControllers[0].GetNode().Position() + Vec2{0, 0.6F});
+    const float x = miner.x;
+    const float y = ScreenSize().y - miner.y;
+    Play(fmt::format("drag {} {} {} {}\n wait 0.2", x, y, x, y - 300));
+    EXPECT_FALSE(Shaft().CorridorWorkerControllers.IsWorking());
 }
 
 // With a manager the crew keeps going: each miner turns round as he delivers, and the loads keep to the model's pace.

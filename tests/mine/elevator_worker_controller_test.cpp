@@ -54,5 +54,17 @@ TEST_F(ElevatorWorkerControllerTest, ATripPastEmptyBoxesBringsNothingUp) {
     EXPECT_EQ(Elevator().ElevatorHouseCoinController->Cash, 0);
 }
 
+// A capacity skill that ends during a trip leaves the cage over its capacity: it takes nothing more, and gives nothing
+// back to the boxes.
+TEST_F(ElevatorWorkerControllerTest, AnOverfullCageTakesNothingMore) {
+    const double capacity = Capacity();
+    BoxOf(1).AddCash(0.3 * capacity);
+    Elevator().ElevatorWorkerController->CoinController->AddCash(1.5 * capacity);
+    Play("tap ElevatorWorkerController");
+    Play(Trip);
+    EXPECT_EQ(BoxOf(1).Cash, 0.3 * capacity);
+    EXPECT_DOUBLE_EQ(Elevator().ElevatorHouseCoinController->Cash, 1.5 * capacity);
+}
+
 }  // namespace
 }  // namespace vosk

@@ -53,6 +53,7 @@ TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
     EXPECT_EQ(mine().MileStoneStartTime, start - 30 * TicksPerMinute);
 
     Play("restart clean\n wait 0.5");
+    Game().TutorialController->RemoveTutorial(TutorialType::NewShaft);
     lock().ShowLock(1, 2.4e8);
     EXPECT_EQ(lock().State(), State::WatingForUnlock);
     Play("away 1800\n wait 0.2");

@@ -6,8 +6,11 @@
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "services/server/dialog_coupon.h"
 #include "services/shop/dialog_iap_content.h"
 #include "services/shop/dialog_iap_content_item.h"
+#include "services/shop/dialog_super_shop.h"
+#include "services/shop/dialog_super_shop_item.h"
 #include "services/shop/iap_package_controller.h"
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -91,6 +94,20 @@ TEST_F(Shop, ASuperCashPackPaysNowAndCountsItsDaysOnEachPurchase) {
     EXPECT_THAT(Play("events"), HasSubstr(R"("data[Receipt]":"")"));
 }
 
+TEST_F(Shop, TheDoubleIncomeGrantsItsSuperCashAndBoostAtOnceAndReportsItself) {
+    const int boost = Data().BoostItemDictionary.At(ItemBoostMultiple::x100).At(ItemBoostDuration::Minutex5).ItemID;
+    const double superCash = Save().SuperCash;
+    Dialogs().DialogIAPContent().PurchaseProductItem(X2_CASH_INCOME, nullptr);
+    EXPECT_EQ(Save().SuperCash, superCash + 300);
+    EXPECT_EQ(Save().Inventory.Get(boost), 1) << "before any popup has closed";
+    EXPECT_THAT(Save().PurchasedIAPPackage, ElementsAre(X2_CASH_INCOME));
+    const std::string events = Play("wait 0.5\n expect \"You bought\"\n events");
+    EXPECT_THAT(events, HasSubstr(R"("data[Receipt]":"","data[DeviceId]")"));
+    EXPECT_THAT(events, HasSubstr(R"("data[PackageName]":"x2.cashincome","data[PackageValue]":"7")"));
+    ClosePopups();
+    EXPECT_EQ(Save().Inventory.Get(boost), 1) << "the last popup only shows it";
+}
+
 TEST_F(Shop, TheDialogShowsEachOffersRowsAndKeepsTheSpareOnesHidden) {
     auto& dialog = Dialogs().DialogIAPContent();
     dialog.OnShow(X2_CASH_INCOME);
@@ -151,6 +168,34 @@ TEST_F(Shop, AOneTimeSaleStartsOnceAndAShortIntervalNeverRunsBackwards) {
     Play(fmt::format("clock {}\n wait 1", bigSkills.SaleDuration + 1));
     EXPECT_EQ(Save().IAPPackageOfferStartTime.At(BIG_SKILL_POINT), skillStart);
     EXPECT_EQ(Remaining(BIG_SKILL_POINT), 0);
+}
+
+TEST_F(Shop, TheSuperShopSellsSuperCashByThePlaceOfEachProductInTheCatalogue) {
+    Dialogs().DialogSuperShop().OnShow();
+    Play("wait 1");
+    const auto rows = Dialogs().DialogSuperShop().IAPContent->GetAllInChildren<DialogSuperShopItem>();
+    ASSERT_EQ(rows.size(), 6U);
+    EXPECT_EQ(rows[5]->superCash, 20000);
+    EXPECT_EQ(rows[5]->Value, 100);
+
+    const double superCash = Save().SuperCash;
+    Play(
+        "reveal IAPContent/DialogSuperShopItem[2]\n tap IAPContent/DialogSuperShopItem[2]/iapButton\n"
+        "tap PurchaseSheet/ButtonAccept\n wait 0.5");
+    ClosePopups();
+    const std::string events = Play("events");
+    EXPECT_EQ(Save().SuperCash, superCash + 1700);
+    EXPECT_TRUE(Save().PurchasedIAPPackage.empty()) << "super cash is not an offer";
+    EXPECT_THAT(events, HasSubstr(R"("data[PackageName]":"supercash.package3","data[PackageValue]":"10")"));
+}
+
+TEST_F(Shop, TheDevelopersCouponShowsTheTestProductInTheSuperShop) {
+    Dialogs().DialogCoupon().OnShow();
+    Play("wait 0.5\n tap InputField\n type KiwiLantern\n tap ButtonSendCoupon\n wait 0.5");
+    Dialogs().HideAllDialog();
+    Dialogs().DialogSuperShop().OnShow();
+    Play("wait 1\n reveal TestStoreRow\n expect TestStoreRow/\"Have Purchased\"");
+    EXPECT_TRUE(Save().CouponSubmitList.empty()) << "a command is not a coupon";
 }
 
 TEST_F(Shop, AnOfferThatTheTableLacksNeverStarts) {

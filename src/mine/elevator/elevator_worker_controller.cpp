@@ -40,6 +40,8 @@ void ElevatorWorkerController::Awake() {
 void ElevatorWorkerController::Start() {
     StationWorker::Start();
     CoinController->SetCoinType(CurrentCoinType());
+    CoinController->hideWhenNoCash = true;
+    CoinController->GetNode().SetActive(CoinController->Cash > 0);
     const std::string& ore = MineController().MineResourceName;
     ResourceToElevator->SetSprite(LoadSprite(DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_EFFECT_RESOURCE(ore)));
     const auto heaps = DATA_RESOURCES::IMAGE::GAMEPLAY_ELEVATOR_RESOURCE(ore);

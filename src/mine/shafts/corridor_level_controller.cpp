@@ -104,6 +104,8 @@ void CorridorLevelController::Start() {
     ButtonNewShaft->OnClickCallback = [this] { OnClickNewShaft(); };
     ButtonNewShaftSuperCash->OnClickCallback = [this] { OnClickNewShaftSuperCash(); };
     CoinController->SetCoinType(CurrentCoinType());
+    CoinController->hideWhenNoCash = true;  // An empty box says nothing.
+    CoinController->GetNode().SetActive(CoinController->Cash > 0);
     ButtonNewShaft->CoinController().SetCoinType(CurrentCoinType());
     ButtonNewShaft->SetMoney(CorridorModel->CorridorUpgradeCostStat.Value(), true);
 

@@ -8,7 +8,7 @@ namespace vosk {
 namespace {
 
 // From the transporters' home, at the warehouse's left.
-constexpr Vec2 SignSpot{0.55F, 2.15F};
+constexpr Vec2 SignSpot{0.0F, 2.3F};
 constexpr Vec2 SeatSpot{1.2F, 0.02F};  ///< In the doorway.
 
 }  // namespace
