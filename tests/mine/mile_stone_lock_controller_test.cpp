@@ -53,13 +53,14 @@ TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
     EXPECT_EQ(mine().MileStoneStartTime, start - 30 * TicksPerMinute);
 
     Play("restart clean\n wait 0.5");
-    Game().TutorialController->RemoveTutorial(TutorialType::NewShaft);
     lock().ShowLock(1, 2.4e8);
     EXPECT_EQ(lock().State(), State::WatingForUnlock);
     Play("away 1800\n wait 0.2");
     EXPECT_EQ(lock().State(), State::UnlockFinished);
     EXPECT_EQ(mine().MileStoneStartTime, 0);
-    Play("expect UnlockedText\n tap ButtonBreak");
+    Play(
+        "tap-if DialogDailyReward/ButtonClose\n tap-if DialogIdleCash/ButtonCollect\n wait 1\n expect UnlockedText\n "
+        "tap ButtonBreak");
     EXPECT_EQ(lock().State(), State::Init);
     EXPECT_FALSE(lock().GetNode().IsActiveSelf());
 }
