@@ -85,7 +85,8 @@ TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
 }
 
 TEST_F(WorldMap, TheCollectBarPaysTheOtherMinesOfAContinentForAVideo) {
-    Open("_middle.play", "freeze on");
+    // No manager at the open mine's warehouse, whose deliveries would stamp its visit.
+    Open("_middle.play", "freeze on\n set-state /Mines/1/GroundCurrentManager -1");
     Play("clock 600\n tap ButtonCollect\n wait 0.5");
     // The mine being played keeps its idle cash for its own dialog.
     const double idle = Save().Mines[0]->CurrentIdleCash();

@@ -16,7 +16,10 @@ using testing::Not;
 
 class Notices : public GameTest {
 protected:
-    void SetUp() override { Play("include _early.play\n start\n wait 1\n events"); }
+    // Without a manager at the warehouse the mine has no idle income, which would bring the notice of the next shaft.
+    void SetUp() override {
+        Play("include _early.play\n set-state /Mines/0/GroundCurrentManager -1\n start\n wait 1\n events");
+    }
 
     static int Count(const std::string& text, const std::string& part) {
         int count = 0;
