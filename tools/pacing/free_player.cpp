@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "data/constants/const.h"
@@ -87,7 +86,9 @@ struct FreePlayer::Mine {
         if (area == ManagerArea::Ground) return model->GroundModel.isManagerActive;
         return Save().CorridorManagerOrder > 0;
     }
-    bool AllManaged() const { return Managed(ManagerArea::Elevator) && Managed(ManagerArea::Ground) && Managed({}); }
+    bool AllManaged() const {
+        return Managed(ManagerArea::Elevator) && Managed(ManagerArea::Ground) && Managed(ManagerArea::Corridor);
+    }
 };
 
 struct FreePlayer::Choice {
@@ -103,7 +104,7 @@ struct FreePlayer::Choice {
     double score = Never;  ///< Seconds until it is paid for and has earned its price back.
 };
 
-FreePlayer::FreePlayer() : save_(sandbox_.data.SavegameData) {
+FreePlayer::FreePlayer(std::FILE* trace) : save_(sandbox_.data.SavegameData), trace_(trace) {
     save_.Mines.clear();
     AddMine(0, 0);
 }
@@ -187,9 +188,18 @@ double FreePlayer::MineValue(const Mine& mine, double shafts, double elevator, d
     return Weight(mine) * SoftMin(shafts, elevator, warehouse);
 }
 
+namespace {
+
+constexpr std::array CashFields{&SavegameData::Cash, &SavegameData::SandCash, &SavegameData::SakuraCash};
+
+}  // namespace
+
 double& FreePlayer::Cash(ContinentType continent) {
-    static constexpr std::array fields{&SavegameData::Cash, &SavegameData::SandCash, &SavegameData::SakuraCash};
-    return save_.*fields[Index(continent)];
+    return save_.*CashFields[Index(continent)];
+}
+
+double FreePlayer::Cash(ContinentType continent) const {
+    return save_.*CashFields[Index(continent)];
 }
 
 double FreePlayer::CashRate(ContinentType continent) const {
@@ -224,7 +234,7 @@ double FreePlayer::ValueRate(ContinentType continent) const {
 
 std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continent, bool affordable) const {
     std::optional<Choice> best;
-    const double cash = const_cast<FreePlayer*>(this)->Cash(continent);
+    const double cash = Cash(continent);
     const double income = ValueRate(continent);
     const auto offer = [&](Choice choice, double gain, double spent) {
         if (gain <= 0 || choice.cost < 0 || (affordable && choice.cost > cash)) return;
@@ -335,7 +345,7 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 const double cost = HirePrice(area, mine.Save().ManagerOrder(area));
                 const double full = lift ? mine.elevator : mine.warehouse;
                 const Choice hire{.kind = Choice::Kind::Manager, .mine = mine.order, .area = area, .cost = cost};
-                // Away from the first visit, a mine without its carriers' managers earns nothing at all.
+                // A mine that nobody taps earns nothing before its carriers have managers, so they come first.
                 if (tapping)
                     offer(hire, lift ? value(shafts, full, warehouse) : value(shafts, elevator, full), cost);
                 else
@@ -371,7 +381,7 @@ std::optional<FreePlayer::Choice> FreePlayer::NextStep(ContinentType continent) 
         if (next) offer({.kind = Choice::Kind::Prestige, .mine = mine->order, .cost = next->Cost});
     }
     if (cheapest) {
-        const double cash = const_cast<FreePlayer*>(this)->Cash(continent);
+        const double cash = Cash(continent);
         const double income = ValueRate(continent);
         cheapest->score = cheapest->cost <= cash ? 0 : income > 0 ? (cheapest->cost - cash) / income : Never;
     }
@@ -458,8 +468,8 @@ void FreePlayer::Buy(const Choice& choice) {
     Refresh(*mine);
 
     ++findings_.purchases;
-    if (std::getenv("PACING_TRACE"))
-        fmt::print(stderr, "{:>10} {} mine {} kind {} tier {} area {} levels {} cost {:.3g} score {:.3g}\n",
+    if (trace_)
+        fmt::print(trace_, "{:>10} {} mine {} kind {} tier {} area {} levels {} cost {:.3g} score {:.3g}\n",
                    FormatDuration(time_), findings_.purchases, choice.mine, static_cast<int>(choice.kind), choice.tier,
                    Index(choice.area), choice.levels, choice.cost, choice.score);
     Note();
@@ -565,14 +575,14 @@ Findings FreePlayer::Play(double limit) {
         if (time_ < FirstVisit) wait = std::min(wait, 1.0);
         Advance(std::max(wait, 1e-3));
     }
-    if (std::getenv("PACING_TRACE")) {
+    if (trace_) {
         for (const auto& mine : mines_) {
-            fmt::print(stderr, "mine {} shafts {} barrier {} rates {:.3g} {:.3g} {:.3g} {:.3g} lift {} house {} levels",
+            fmt::print(trace_, "mine {} shafts {} barrier {} rates {:.3g} {:.3g} {:.3g} {:.3g} lift {} house {} levels",
                        mine->order, mine->Shafts(), mine->barrierEnd, mine->managedShafts, mine->tappedShafts,
                        mine->elevator, mine->warehouse, mine->model->ElevatorModel.Level,
                        mine->model->GroundModel.Level);
-            for (int level : mine->Save().CorridorLevel) fmt::print(stderr, " {}", level);
-            fmt::print(stderr, "\n");
+            for (int level : mine->Save().CorridorLevel) fmt::print(trace_, " {}", level);
+            fmt::print(trace_, "\n");
         }
     }
     double managed = 0;
