@@ -86,7 +86,9 @@ struct FreePlayer::Mine {
         if (area == ManagerArea::Ground) return model->GroundModel.isManagerActive;
         return Save().CorridorManagerOrder > 0;
     }
-    bool AllManaged() const { return Managed(ManagerArea::Elevator) && Managed(ManagerArea::Ground) && Managed({}); }
+    bool AllManaged() const {
+        return Managed(ManagerArea::Elevator) && Managed(ManagerArea::Ground) && Managed(ManagerArea::Corridor);
+    }
 };
 
 struct FreePlayer::Choice {
@@ -186,9 +188,18 @@ double FreePlayer::MineValue(const Mine& mine, double shafts, double elevator, d
     return Weight(mine) * SoftMin(shafts, elevator, warehouse);
 }
 
+namespace {
+
+constexpr std::array CashFields{&SavegameData::Cash, &SavegameData::SandCash, &SavegameData::SakuraCash};
+
+}  // namespace
+
 double& FreePlayer::Cash(ContinentType continent) {
-    static constexpr std::array fields{&SavegameData::Cash, &SavegameData::SandCash, &SavegameData::SakuraCash};
-    return save_.*fields[Index(continent)];
+    return save_.*CashFields[Index(continent)];
+}
+
+double FreePlayer::Cash(ContinentType continent) const {
+    return save_.*CashFields[Index(continent)];
 }
 
 double FreePlayer::CashRate(ContinentType continent) const {
@@ -223,7 +234,7 @@ double FreePlayer::ValueRate(ContinentType continent) const {
 
 std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continent, bool affordable) const {
     std::optional<Choice> best;
-    const double cash = const_cast<FreePlayer*>(this)->Cash(continent);
+    const double cash = Cash(continent);
     const double income = ValueRate(continent);
     const auto offer = [&](Choice choice, double gain, double spent) {
         if (gain <= 0 || choice.cost < 0 || (affordable && choice.cost > cash)) return;
@@ -334,7 +345,7 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 const double cost = HirePrice(area, mine.Save().ManagerOrder(area));
                 const double full = lift ? mine.elevator : mine.warehouse;
                 const Choice hire{.kind = Choice::Kind::Manager, .mine = mine.order, .area = area, .cost = cost};
-                // Away from the first visit, a mine without its carriers' managers earns nothing at all.
+                // A mine that nobody taps earns nothing before its carriers have managers, so they come first.
                 if (tapping)
                     offer(hire, lift ? value(shafts, full, warehouse) : value(shafts, elevator, full), cost);
                 else
@@ -370,7 +381,7 @@ std::optional<FreePlayer::Choice> FreePlayer::NextStep(ContinentType continent) 
         if (next) offer({.kind = Choice::Kind::Prestige, .mine = mine->order, .cost = next->Cost});
     }
     if (cheapest) {
-        const double cash = const_cast<FreePlayer*>(this)->Cash(continent);
+        const double cash = Cash(continent);
         const double income = ValueRate(continent);
         cheapest->score = cheapest->cost <= cash ? 0 : income > 0 ? (cheapest->cost - cash) / income : Never;
     }

@@ -63,6 +63,7 @@ private:
     double CashRate(ContinentType continent) const;
     double ValueRate(ContinentType continent) const;
     double& Cash(ContinentType continent);
+    double Cash(ContinentType continent) const;
 
     // Choices.
     /// Of those that pay for themselves soonest, counting the wait for the cash; or of those paid for at once.
