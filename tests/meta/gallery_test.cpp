@@ -95,7 +95,7 @@ TEST_P(MetaGallery, Laboratory) {
     Close();
 
     Save().UnlockedLaboratory = true;
-    Save().SkillPointGrass = 2;
+    Save().SkillPointGrass = 1;
     Save().SkillSaveGame = {{0, 1}, {1, 5}, {2, 3}, {6, 1}, {11, 2}, {16, 1}};
     Dialogs().ResearchLaboratory().ReloadSkillData();
     Dialogs().ResearchLaboratory().OnShow();

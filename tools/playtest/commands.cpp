@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene_manager.h"
+#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "platform/stored_preferences.h"
 #include "playtest/arguments.h"
 #include "playtest/expectation.h"
@@ -14,6 +15,7 @@
 #include "playtest/rig.h"
 #include "playtest/sight.h"
 #include "playtest/target.h"
+#include "shell/game.h"
 
 namespace vosk::playtest {
 namespace {
@@ -139,6 +141,15 @@ void TapIf(Call call) {
     call.reply["tapped"] = tappable;
 }
 
+/// Taps what the tutorial points at, as a new player does.
+void TapHint(Call call) {
+    if (!call.rig.IsRunning()) Fail("the game is not running");
+    const engine::Node* node = Game().TutorialController->PointedAt();
+    if (!node) Fail("the tutorial points at nothing");
+    call.reply["target"] = node->Path();
+    Player(call.rig).Tap(*node, node->Name());
+}
+
 void Drag(Call call) {
     const engine::Vec2 from = call.ScreenPoint();
     Player(call.rig).Drag(from, call.ScreenPoint());
@@ -202,6 +213,7 @@ const std::map<std::string_view, void (*)(Call)> Commands = {
     {"away", Away},
     {"tap", Tap},
     {"tap-if", TapIf},
+    {"tap-hint", TapHint},
     {"reveal", [](Call call) { Player(call.rig).Reveal(call.ReadTarget()); }},
     {"drag", Drag},
     {"wheel", Wheel},

@@ -47,12 +47,17 @@ void Player::Tap(Vec2 point) {
 
 void Player::Tap(const Target& target) {
     const Node* node = target.Find();
-    const auto part = node ? VisiblePart(*node) : std::nullopt;
-    if (!part) Fail("{}", target.Absence());
-    if (const auto point = TapPoint(*node)) return Tap(*point);
+    if (!node || !VisiblePart(*node)) Fail("{}", target.Absence());
+    Tap(*node, target.Name());
+}
+
+void Player::Tap(const Node& node, std::string_view name) {
+    const auto part = VisiblePart(node);
+    if (!part) Fail("{} is not in view ({})", name, node.Path());
+    if (const auto point = TapPoint(node)) return Tap(*point);
     const Node* cover = HitTest(part->Center());
-    if (!cover) Fail("{} catches no taps ({})", target.Name(), node->Path());
-    Fail("{} is covered by {}", target.Name(), cover->Path());
+    if (!cover) Fail("{} catches no taps ({})", name, node.Path());
+    Fail("{} is covered by {}", name, cover->Path());
 }
 
 void Player::Drag(Vec2 from, Vec2 to) {

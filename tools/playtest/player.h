@@ -20,6 +20,8 @@ public:
     void Tap(engine::Vec2 point);
     /// Fails when the target is hidden, off screen or covered.
     void Tap(const Target& target);
+    /// The same for a node found otherwise; `name` is what a failure calls it.
+    void Tap(const engine::Node& node, std::string_view name);
     /// The pointer rests before it lifts, so nothing glides on.
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void Wheel(engine::Vec2 point, float steps);

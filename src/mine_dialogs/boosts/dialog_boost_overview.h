@@ -13,7 +13,8 @@ public:
 
     static void BuildView(Node& root);
 
-    void OnShow() override;
+protected:
+    void Start() override;
 
 private:
     void Update() override { UpdateData(); }

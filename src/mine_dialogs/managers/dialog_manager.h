@@ -20,11 +20,11 @@ struct ManagerSavegame;
 class DialogManager : public BaseDialog {
 public:
     UIButtonController* ButtonHireManager = nullptr;
-    CoinController* TextCash = nullptr;
-    Node* AssignManager = nullptr;  ///< The slot of the seated card.
-    Node* EmptySeat = nullptr;
+    CoinController* TextCash = nullptr;  ///< The next hire's price.
+    Node* AssignManager = nullptr;       ///< The slot of the seated card.
+    Node* EmptySeat = nullptr;           ///< Stands in the slot while nobody sits.
     Node* FilterPanel = nullptr;
-    std::vector<UIButtonController*> ButtonFilter;
+    std::vector<UIButtonController*> ButtonFilter;  ///< At least as many as an area has effects.
     ScrollView* ScrollRect = nullptr;
     Node* ScrollViewContent = nullptr;
     Node* EmptyList = nullptr;
@@ -40,18 +40,23 @@ public:
     /// Drops the cards, for another mine.
     void ResetData();
 
+    /// The price of a hire at that buy order, after the laboratory's discount.
+    double CalculateManagerCost(int buyOrder) const;
+    double CalculateManagerCost() const;
+
 protected:
     void Start() override;
 
 private:
     ManagerRoster Roster() const;
-    /// The seat in the open mine; null when there is none.
+    /// The seat in the open mine; null while no mine is open or it lacks that shaft.
     vosk::BaseManagerController* BaseManagerController() const;
 
     void ClickHireManager();
     void HireManager();
-    /// Shows the next hire's price.
+    /// Colours the next hire's price.
     void OnCashChangeCallback();
+    void ShowPrice();
     void GrantFirstTaskReward();
 
     void LoadSaveManager();
@@ -63,18 +68,18 @@ private:
     void OnClickActive();
     /// Moves the seated manager's card into the slot, and any other out of it.
     void CheckAssignManagerView();
+    void SetAssignManagerView(int buyOrder);
     void RemoveOldAssignManager();
     void UpdateBaseManagerController();
 
     void OnClickSellManager(int buyOrder);
-    /// False when that manager is gone, seated, or of another mine.
-    bool OnSellManager(const ManagerSavegame& record);
+    /// Takes the manager away; false when it is gone, seated, or of another mine.
+    bool OnSellManager(const std::shared_ptr<ManagerSavegame>& record);
 
     void InitFilterPanel();
     void ToggleFilterPanel();
     void SetFilter(ManagerEffect effect);
     void CheckHideManagerFilter();
-    static void ShowFilterButton(UIButtonController& button, bool chosen);
 
     std::map<int, DialogManagerItem*> DialogManagerItems;  ///< By buy order.
     DialogManagerItem* CurrentAssignManagerItem = nullptr;

@@ -37,6 +37,7 @@ public:
     vosk::ManagerArea ManagerArea = vosk::ManagerArea::Corridor;
     vosk::EffectState EffectState{};
     bool IsAssigned = false;
+    int Tier = 0;  ///< The shaft, in the mine overview.
 
     Callback OnClickActive;
     Callback OnClickAssign;
@@ -46,16 +47,19 @@ public:
 
     /// A null record stands for an empty seat.
     void Init(std::shared_ptr<vosk::ManagerSavegame> record, vosk::ManagerArea area);
-    /// Shows the assign and sell buttons.
-    void SetPopupManager();
-    /// Shows the value pair in their place, for a seated manager.
+    /// Shows the assign and sell buttons, or else the value pair.
+    void SetPopupType(bool isDialogManager);
+    void SetPopupManager() { SetPopupType(true); }
+    /// The value pair, for a seated manager.
     void SetPopupMineOverview();
+    bool IsEmpty() const { return !ManagerSavegame || !ManagerParam; }
     void SetAssign(bool isAssign);
     /// Rewrites the effect's strength, which the laboratory changes.
     void OnShowUpdate();
     /// Takes the skill's state from the record, and leaves the record as it is.
     void OnLoadManagerSaveGame();
 
+    /// Its skill button is up.
     bool CanStartSkill() const;
     // Seconds, after the laboratory's skills.
     double ActiveTime() const;
@@ -67,10 +71,8 @@ protected:
 
 private:
     void Update() override;
-    void SetPopupType(bool isDialogManager);
     void SetActiveEffect(vosk::EffectState effectState);
     void SetSkillActive();
-    void ShowCountdown(double elapsed);
     void SetTimeText(double seconds);
     void SetTextColor(Color color);
 };

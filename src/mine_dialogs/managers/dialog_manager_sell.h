@@ -23,7 +23,8 @@ public:
     Image* ManagerAvatar = nullptr;
     UIButtonController* ButtonSellNormal = nullptr;
     UIButtonController* ButtonSellWithAd = nullptr;
-    CoinController* HalfPriceText = nullptr;
+    CoinController* HalfPriceText = nullptr;  ///< On the normal button.
+    double PriceCash = 0;                     ///< The full price.
 
     static void BuildView(Node& root);
 
@@ -32,7 +33,9 @@ public:
                 const SaleCallback& onSellManagerCallback);
 
 private:
-    void OnSellManager(double price, const std::string& name, const SaleCallback& onSellManagerCallback);
+    void OnSellManager(double price, const std::string& name, const SaleCallback& onSellManagerCallback, int showing);
+
+    int showings_ = 0;
 };
 
 }  // namespace vosk

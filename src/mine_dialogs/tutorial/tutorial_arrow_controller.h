@@ -14,6 +14,8 @@ public:
     virtual bool IsUI() const { return false; }
     /// `distance` is in world units.
     void PointAt(Node& target, float distance);
+    /// Null once the target is gone.
+    Node* Target() const { return target_; }
 
 protected:
     void Start() override;

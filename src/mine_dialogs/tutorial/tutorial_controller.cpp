@@ -5,6 +5,7 @@
 #include "engine/ui/layout.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
+#include "mine/camera/scroll_camera.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
 #include "shell/effects/shine.h"
@@ -61,10 +62,18 @@ void TutorialController::CreateTutorialArrow(TutorialType tutorialType, Node& ta
     if (isUI && IsInDialog(target)) arrow.GetNode().Add<Canvas>(layers::DialogArrows);
     arrow.PointAt(target, distance);
     TutorialArrowControllers[tutorialType] = &arrow;
+    newest_ = tutorialType;
+}
+
+Node* TutorialController::PointedAt() const {
+    if (SpotlightController->isShowing) return lit_.target;
+    const auto newest = TutorialArrowControllers.find(newest_);
+    if (newest != TutorialArrowControllers.end()) return newest->second->Target();
+    return TutorialArrowControllers.empty() ? nullptr : TutorialArrowControllers.rbegin()->second->Target();
 }
 
 void TutorialController::ShowSpotlight(TutorialType tutorialType, Node& target, bool isUI, float scale, Vec2 offset) {
-    if (Game().MineController) Game().MineController->MainCamera->GetNode().SetPosition({});
+    if (vosk::MineController* mine = Game().MineController; mine && mine->ScrollCamera) mine->ScrollCamera->moveTop();
     lit_ = {tutorialType, target, isUI, offset};
 
     // On anything but a dialog's control it lies below the dialogs, so that one which opens meanwhile can be closed.
@@ -94,6 +103,8 @@ void TutorialController::RemoveTutorial(TutorialType tutorialType, bool isRemove
 void TutorialController::RemoveAllTutorial() {
     if (SpotlightController->isShowing) return;
     while (!TutorialArrowControllers.empty()) RemoveTutorial(TutorialArrowControllers.begin()->first);
+    SpotlightController->Hide();
+    handController->HideHand();
 }
 
 void TutorialController::StartFlashEff(SpriteRenderer& sprite) {

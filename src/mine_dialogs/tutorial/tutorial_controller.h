@@ -35,6 +35,8 @@ public:
     /// Does nothing while the spotlight is showing.
     void RemoveAllTutorial();
     bool IsShown(TutorialType tutorialType) const { return TutorialArrowControllers.contains(tutorialType); }
+    /// What the player is shown to tap now: the lit target, or else that of the newest arrow; null for none.
+    Node* PointedAt() const;
 
     // A target has one shine at most.
     static void StartFlashEff(SpriteRenderer& sprite);
@@ -48,6 +50,7 @@ private:
     void ShowSpotlight(TutorialType tutorialType, Node& target, bool isUI, float scale, Vec2 offset);
 
     std::map<TutorialType, TutorialArrowController*> TutorialArrowControllers;
+    TutorialType newest_{};  ///< The step of the arrow shown last.
 
     /// What the spotlight was last shown for.
     struct {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "model/max_upgrade_helper.h"
@@ -18,11 +17,12 @@ class WorkerCard;
 /// Shows a station's stats with what more levels would add, and sells those levels.
 class DialogUpgrade : public BaseDialog {
 public:
-    /// From one step button to the next, in the units of their parent.
-    static constexpr float StepPitch = 83;
+    /// From one step button to the next, in design pixels.
+    static constexpr float StepPitch = 208;
 
-    vosk::WorkerCard* WorkerCard = nullptr;
-    Image* WorkerIcon = nullptr;  ///< Its parent stands in for the card until the workshop opens.
+    Node* WorkerCardSlot = nullptr;
+    vosk::WorkerCard* WorkerCard = nullptr;  ///< Made in the slot when the dialog starts.
+    Image* WorkerIcon = nullptr;             ///< Its parent stands in for the card until the workshop opens.
     Node* SuperCoinText = nullptr;
     Text* TextSuperCoin = nullptr;
     Text* TextNextBoost = nullptr;
@@ -53,10 +53,14 @@ private:
     /// Null while no mine is open, or while it lacks that shaft. All that follows needs a station.
     Station* FindStation() const;
     bool CheckNullModel() const { return FindStation() == nullptr; }
-    const StationModel& Model() const;
-    /// The levels of the chosen step; 0 at the cap.
+    StationModel& Model() const;
+    int NumberLevelToMax() const;
+    /// The levels of the chosen step. The Max step buys at least one.
     int NumberLevelToUpgrade() const;
-    double UpgradeCost() const;
+    /// The price of the chosen step.
+    double UpgradeCost() const { return CostOf(NumberLevelToUpgrade()); }
+    double CostOf(int levels) const;
+    bool IsMaxLevel() const;
     std::string DialogTitle() const;
     /// The station is one whose first upgrade the tutorial leads through, and has not had it.
     bool AwaitsFirstUpgrade() const;
@@ -74,6 +78,7 @@ private:
     vosk::UpgradeFactor UpgradeFactor = vosk::UpgradeFactor::X1;
     std::vector<DialogUpgradeItem*> DialogUpgradeItems;  ///< The total comes first.
     bool ShowTutorial = false;
+    Vec2 _imageChooseInitPosition;  ///< The highlight under the first step; zero until first read.
 };
 
 }  // namespace vosk

@@ -1,0 +1,66 @@
+#include "data/constants/data_resources.h"
+#include "data/constants/data_text.h"
+#include "mine_dialogs/upgrade/dialog_upgrade.h"
+#include "shell/ui/frame.h"
+
+namespace vosk {
+
+void DialogUpgrade::BuildView(Node& root) {
+    using namespace ui;
+    auto& dialog = root.Add<DialogUpgrade>();
+    constexpr Vec2 Card{256, 336};
+    constexpr float StepWidth = 192;
+    constexpr std::array Steps{"x1", "x10", "x50", "Max"};
+
+    View worker =
+        Box({
+                Box().Stretch().As(FIELD(dialog.WorkerCardSlot)),
+                Box({Picture("well").Size(Card.x, Card.y), Icon({}, 224).Over(Center).As(FIELD(dialog.WorkerIcon))})
+                    .Stretch(),
+            })
+            .Size(Card.x, Card.y);
+    View milestone = Column({
+                                Label({}, Small).AlignLeft().Wrap().As(FIELD(dialog.TextNextBoost)),
+                                Bar({BarFill(Tone::Gold).As(FIELD(dialog.LevelUpFillBar))}, 40),
+                                Row({Outlined("Reward", Small), Icon(DATA_RESOURCES::IMAGE::ICON_SUPER_CASH, 64),
+                                     Outlined({}, Normal).As(FIELD(dialog.TextSuperCoin))})
+                                    .Spacing(12)
+                                    .As(FIELD(dialog.SuperCoinText)),
+                            })
+                         .Spacing(16)
+                         .Padding(24, 24)
+                         .Backed("well")
+                         .Flex();
+
+    Views steps{Picture("highlight")
+                    .Size(StepWidth + 16, 112)
+                    .Over(Left, {(StepWidth + 16) / 2 - 8, 0})
+                    .As(FIELD(dialog.ImageChoose))};
+    for (std::size_t i = 0; i < Steps.size(); ++i) {
+        steps.push_back(TextButton(Steps[i], Tone::Teal, Small)
+                            .Size(StepWidth, 96)
+                            .Over(Left, {StepWidth / 2 + StepPitch * static_cast<float>(i), 0})
+                            .Among(dialog.UpgradeButton));
+    }
+
+    View levelUp =
+        Row({
+                Label({}, Normal).AlignLeft().Flex().As(FIELD(dialog.LevelUpText)),
+                PriceButton(Outlined(DATA_TEXT::DIALOG_UPGRADE_TEXT, Small).As(FIELD(dialog.ButtonLevelUpText)),
+                            Coin().As(FIELD(dialog.UpgradeCostText)))
+                    .Width(440)
+                    .As(FIELD(dialog.ButtonLevelUp)),
+            })
+            .Spacing(24);
+
+    View content = Column({
+                              Row({worker, milestone}).Spacing(24),
+                              Column().Spacing(8).As(FIELD(dialog.ParamContent)),
+                              Box(std::move(steps)).Height(112),
+                              levelUp,
+                          })
+                       .Spacing(24);
+    DialogFrame({.title = DATA_TEXT::DIALOG_UPGRADE_TEXT}, content).Onto(root);
+}
+
+}  // namespace vosk
