@@ -178,6 +178,8 @@ void MineController::WireHud() {
 void MineController::Start() {
     BaseMineController::Start();
     InitPosition();
+    if (MineSavegame().ElevatorLevel > 0) ElevatorController->CheckShowElevator();
+    if (MineSavegame().GroundLevel > 0) GroundController->CheckShowWorker();
 
     Game().OnMineCashChangeCallback.Add(*this, [this] { OnCashChange(); });
     Game().OnMineSuperCashChangeCallback.Add(*this, [this] { OnSuperCashChange(); });

@@ -4,12 +4,15 @@
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/boosts/mine_boost_controller.h"
 #include "mine/camera/scroll_camera.h"
+#include "mine/elevator/elevator_controller.h"
 #include "mine/hud/hud_pieces.h"
 #include "mine/mine_controller.h"
 #include "mine/mine_layout.h"
 #include "mine/scenery/mine_effect_controller.h"
 #include "mine/scenery/surface_controller.h"
 #include "mine/scenery/underground_controller.h"
+#include "mine/shafts/corridor_controller.h"
+#include "mine/warehouse/ground_controller.h"
 #include "shell/ui/layers.h"
 #include "shell/widgets/button_menu_hightlight.h"
 #include "shell/widgets/button_show_chest.h"
@@ -215,6 +218,7 @@ void MineController::BuildView(Node& scene) {
     Node& topDown = scene.AddChild("TopDown");
     auto& surface = Part<vosk::SurfaceController>(topDown, "Surface");
     auto& underground = Part<vosk::UndergroundController>(topDown, "Underground", mine_layout::Underground);
+    auto& column = Part<vosk::CorridorController>(topDown, "CorridorController", mine_layout::Column);
     Node& friends = topDown.AddChild("FacebookFriends");
     friends.SetLocalPosition({mine_layout::Column.x + 4.6F, mine_layout::Column.y + mine_layout::ShaftY(1) + 0.9F});
 
@@ -232,6 +236,10 @@ void MineController::BuildView(Node& scene) {
     MileStoneLockController::BuildView(barrier);
     mine.MileStoneLockController = barrier.Get<vosk::MileStoneLockController>();
     mine.MineEffectController = &Part<vosk::MineEffectController>(topDown, "MineEffect");
+    mine.CorridorController = &column;
+    mine.ElevatorController =
+        &Part<vosk::ElevatorController>(topDown, "ElevatorController", {mine_layout::ElevatorX, mine_layout::GroundY});
+    mine.GroundController = &Part<vosk::GroundController>(topDown, "GroundController", mine_layout::Warehouse);
 
     BuildHud(rootNode, mine);
 }

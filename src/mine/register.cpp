@@ -5,6 +5,9 @@
 #include "mine/mine_controller.h"
 #include "mine/scenery/tier_background_controller.h"
 #include "mine/scenery/tier_mile_stone_controller.h"
+#include "mine/shafts/corridor_level_controller.h"
+#include "mine/shafts/corridor_worker_controller.h"
+#include "mine/warehouse/ground_worker_controller.h"
 
 namespace vosk {
 
@@ -18,6 +21,9 @@ void RegisterMine(SceneManager& scenes, Templates& templates) {
     templates.Register(TIER_MILESTONE, TierMileStoneController::BuildView);
 
     // Stations.
+    templates.Register(CORRIDOR_LEVEL, CorridorLevelController::BuildView);
+    templates.Register(CORRIDOR_WORKER, CorridorWorkerController::BuildView);
+    templates.Register(GROUND_WORKER, GroundWorkerController::BuildView);
 }
 
 }  // namespace vosk

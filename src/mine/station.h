@@ -11,6 +11,7 @@ class DialogUpgrade;
 class LevelTextController;
 class StationModel;
 struct ManagerSavegame;
+struct MineSavegame;
 
 /// What a shaft, the elevator and the warehouse have in common: a level with its sign, a manager's seat, and workers.
 class Station : public BaseMineController {
@@ -19,6 +20,8 @@ public:
 
     virtual StationModel& Model() const = 0;
     virtual BaseManagerController& Seat() const = 0;
+    /// The saved mine that the scene plays.
+    vosk::MineSavegame& MineSave() const;
 
     /// For levels that have been paid for. It grants their super cash.
     void LevelUp(int levelOffset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/input/handlers.h"
 #include "mine/character_controller_sekeleton.h"
 
@@ -16,7 +18,8 @@ public:
 
     /// The skin at that place of `ANIMATION::WORKER_SKIN`, with all that goes with it.
     virtual void Wear(int skinIndex) = 0;
-    void OnPointerUp(const PointerEvent& event) override;
+    /// Only a press that is released where it began: a drag that scrolls the mine sends nobody off.
+    void OnPointerClick(const PointerEvent& event) override;
 
 protected:
     virtual void OnTap() = 0;
@@ -32,7 +35,8 @@ private:
     /// What is left of a step of that length.
     float BeginStep(double seconds);
 
-    double stepEnd_ = 0;  ///< The game time at which the last step was due.
+    double stepEnd_ = 0;          ///< The game time at which the last step was due.
+    std::int64_t endFrame_ = -1;  ///< The frame in which the last step ended.
 };
 
 }  // namespace vosk

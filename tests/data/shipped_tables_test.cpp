@@ -246,6 +246,7 @@ TEST_F(ShippedTables, Skills) {
     }
     for (const auto& [target, percent] : reductions) EXPECT_LT(percent, 100) << NameOf(target.first);
     for (const ContinentType continent : AllContinents) {
+        EXPECT_GE(kinds[continent].size(), 12U);
         EXPECT_EQ(kinds[continent].count(Root), 1U);
         for (int kind = Index(SingleMineSkillNode); kind <= Index(ManagerCost); ++kind)
             EXPECT_THAT(kinds[continent], Contains(SkillType{kind}));

@@ -14,7 +14,8 @@ namespace {
 class IdleCash : public GameTest {
 protected:
     void SetUp() override {
-        Play("include _middle.play\n start\n wait 1");
+        // Without a manager at the warehouse the open mine earns nothing while the dialog is tested.
+        Play("include _middle.play\n set-state /Mines/1/GroundCurrentManager -1\n start\n wait 1");
         // Small enough for every coin to count.
         Save().Cash = 100;
     }

@@ -85,7 +85,8 @@ TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
 }
 
 TEST_F(WorldMap, TheCollectBarPaysTheOtherMinesOfAContinentForAVideo) {
-    Open("_middle.play", "freeze on");
+    // No manager at the open mine's warehouse, whose deliveries would stamp its visit.
+    Open("_middle.play", "freeze on\n set-state /Mines/1/GroundCurrentManager -1");
     Play("clock 600\n tap ButtonCollect\n wait 0.5");
     // The mine being played keeps its idle cash for its own dialog.
     const double idle = Save().Mines[0]->CurrentIdleCash();
@@ -120,6 +121,42 @@ TEST_F(WorldMap, BoostingAContinentStartsEndedBoostsFromNow) {
     // A tap beside the bar closes it.
     Play("tap 960 1000\n wait 0.5");
     EXPECT_FALSE(Map().SideBarClickout->GetNode().IsActive());
+}
+
+TEST_F(WorldMap, NoMineOwesANegativeSum) {
+    // A broken rate, and a clock that was set back an hour.
+    Open("_middle.play", "freeze on\n set-state /Mines/0/IdleCash -1e15\n set-state /Mines/0/IdleBonusCashGain -5");
+    EXPECT_GE(Save().Mines[0]->IdleCash, 0);
+    Play("clock -3600\n wait 0.2");
+    EXPECT_EQ(Save().Mines[0]->CurrentIdleCash(), 0);
+    EXPECT_THAT(Area(0).CommonInArea->MineName->GetText(), testing::Not(HasSubstr("-")));
+
+    const double cash = Save().Cash;
+    Play("tap ButtonCollect\n wait 0.5");
+    EXPECT_THAT(TextAt("SidebarCollectContent[0]/CoinText"), testing::Not(HasSubstr("-")));
+    WatchVideo("ButtonCollectx2");
+    EXPECT_EQ(Save().Cash, cash);
+}
+
+TEST_F(WorldMap, TheDockOpensWhatIsUnlockedAndNamesWhatIsNot) {
+    Open();
+    Play("tap WorldMapController/ButtonWorkshop");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Buy Mine Shaft 10 to unlock Workshop!"));
+    Play("wait 3\n tap WorldMapController/ButtonExpedition");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Buy Gold Mine to unlock Expedition!"));
+    Play("wait 3\n tap ButtonEventMine\n expect-event analytics click_event_mine");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Coming Soon"));
+    // The laboratory takes care of its own lock.
+    Play("tap ButtonResearchLab\n wait 1\n expect LockIcon");
+}
+
+TEST_F(WorldMap, TheDockOpensTheWorkshopAndTheExpeditionsOnceTheyAreUnlocked) {
+    Open("_middle.play");
+    Play("tap WorldMapController/ButtonWorkshop\n wait 1");
+    EXPECT_TRUE(Dialogs().FindOpen(DATA_RESOURCES::PREFAB::WORKSHOP));
+    Dialogs().HideAllDialog();
+    Play("wait 0.5\n tap WorldMapController/ButtonExpedition\n wait 1");
+    EXPECT_TRUE(Dialogs().FindOpen(DATA_RESOURCES::PREFAB::EXPEDITION));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "meta/laboratory/skill_controller.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/mine_controller.h"
+#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
 #include "support/game_test.h"
@@ -15,7 +16,11 @@ using State = MileStoneLockController::UnlockState;
 
 class Barrier : public GameTest {
 protected:
-    void SetUp() override { Play("include _veteran.play\n start\n wait 1"); }
+    void SetUp() override {
+        Play("include _veteran.play\n start\n wait 1");
+        // The first shaft's pointer, with its spotlight, would cover the whole screen.
+        Game().TutorialController->RemoveTutorial(TutorialType::NewShaft);
+    }
 
     static MileStoneLockController& lock() { return *Game().MineController->MileStoneLockController; }
     static MineSavegame& mine() { return Data().CurrentMineSavegame(); }
@@ -49,6 +54,7 @@ TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
     EXPECT_EQ(mine().MileStoneStartTime, start - 30 * TicksPerMinute);
 
     Play("restart clean\n wait 0.5");
+    Game().TutorialController->RemoveTutorial(TutorialType::NewShaft);
     lock().ShowLock(1, 2.4e8);
     EXPECT_EQ(lock().State(), State::WatingForUnlock);
     Play("away 1800\n wait 0.2");

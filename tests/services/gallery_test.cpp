@@ -96,6 +96,7 @@ TEST_P(Gallery, SuperShop) {
     for (const auto& [name, section] : {std::pair{"top", ScrollViewPosition::DEFAULT},
                                         {"super_cash", ScrollViewPosition::SUPER_CASH},
                                         {"boosts", ScrollViewPosition::BOOSTS},
+                                        {"chests", ScrollViewPosition::CHESTS},
                                         {"skills", ScrollViewPosition::SKILLS}}) {
         shop.SetCurrentScrollViewPosition(section);
         shop.OnShow();

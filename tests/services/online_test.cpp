@@ -34,8 +34,10 @@ protected:
             LocalServer::Host(), server.File(account));
     }
 
+    /// A mine that earns nothing by itself, with no manager at its warehouse.
     void Start(const std::string& setUp = {}) {
-        Play(Settings() + "\n include _early.play\n" + setUp + "\n start\n wait 1");
+        Play(Settings() + "\n include _early.play\n set-state /Mines/0/GroundCurrentManager -1\n" + setUp +
+             "\n start\n wait 1");
     }
 
     /// Signs in on the stand-in's sheet and gives the server time to answer.

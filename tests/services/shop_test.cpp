@@ -6,8 +6,11 @@
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "services/server/dialog_coupon.h"
 #include "services/shop/dialog_iap_content.h"
 #include "services/shop/dialog_iap_content_item.h"
+#include "services/shop/dialog_super_shop.h"
+#include "services/shop/dialog_super_shop_item.h"
 #include "services/shop/iap_package_controller.h"
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -151,6 +154,34 @@ TEST_F(Shop, AOneTimeSaleStartsOnceAndAShortIntervalNeverRunsBackwards) {
     Play(fmt::format("clock {}\n wait 1", bigSkills.SaleDuration + 1));
     EXPECT_EQ(Save().IAPPackageOfferStartTime.At(BIG_SKILL_POINT), skillStart);
     EXPECT_EQ(Remaining(BIG_SKILL_POINT), 0);
+}
+
+TEST_F(Shop, TheSuperShopSellsSuperCashByThePlaceOfEachProductInTheCatalogue) {
+    Dialogs().DialogSuperShop().OnShow();
+    Play("wait 1");
+    const auto rows = Dialogs().DialogSuperShop().IAPContent->GetAllInChildren<DialogSuperShopItem>();
+    ASSERT_EQ(rows.size(), 6U);
+    EXPECT_EQ(rows[5]->superCash, 20000);
+    EXPECT_EQ(rows[5]->Value, 100);
+
+    const double superCash = Save().SuperCash;
+    Play(
+        "reveal IAPContent/DialogSuperShopItem[2]\n tap IAPContent/DialogSuperShopItem[2]/iapButton\n"
+        "tap PurchaseSheet/ButtonAccept\n wait 0.5");
+    ClosePopups();
+    const std::string events = Play("events");
+    EXPECT_EQ(Save().SuperCash, superCash + 1700);
+    EXPECT_TRUE(Save().PurchasedIAPPackage.empty()) << "super cash is not an offer";
+    EXPECT_THAT(events, HasSubstr(R"("data[PackageName]":"supercash.package3","data[PackageValue]":"10")"));
+}
+
+TEST_F(Shop, TheDevelopersCouponShowsTheTestProductInTheSuperShop) {
+    Dialogs().DialogCoupon().OnShow();
+    Play("wait 0.5\n tap InputField\n type KiwiLantern\n tap ButtonSendCoupon\n wait 0.5");
+    Dialogs().HideAllDialog();
+    Dialogs().DialogSuperShop().OnShow();
+    Play("wait 1\n reveal TestStoreRow\n expect TestStoreRow/\"Have Purchased\"");
+    EXPECT_TRUE(Save().CouponSubmitList.empty()) << "a command is not a coupon";
 }
 
 TEST_F(Shop, AnOfferThatTheTableLacksNeverStarts) {

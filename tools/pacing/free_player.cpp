@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "data/constants/const.h"
@@ -103,7 +102,7 @@ struct FreePlayer::Choice {
     double score = Never;  ///< Seconds until it is paid for and has earned its price back.
 };
 
-FreePlayer::FreePlayer() : save_(sandbox_.data.SavegameData) {
+FreePlayer::FreePlayer(std::FILE* trace) : save_(sandbox_.data.SavegameData), trace_(trace) {
     save_.Mines.clear();
     AddMine(0, 0);
 }
@@ -458,8 +457,8 @@ void FreePlayer::Buy(const Choice& choice) {
     Refresh(*mine);
 
     ++findings_.purchases;
-    if (std::getenv("PACING_TRACE"))
-        fmt::print(stderr, "{:>10} {} mine {} kind {} tier {} area {} levels {} cost {:.3g} score {:.3g}\n",
+    if (trace_)
+        fmt::print(trace_, "{:>10} {} mine {} kind {} tier {} area {} levels {} cost {:.3g} score {:.3g}\n",
                    FormatDuration(time_), findings_.purchases, choice.mine, static_cast<int>(choice.kind), choice.tier,
                    Index(choice.area), choice.levels, choice.cost, choice.score);
     Note();
@@ -565,14 +564,14 @@ Findings FreePlayer::Play(double limit) {
         if (time_ < FirstVisit) wait = std::min(wait, 1.0);
         Advance(std::max(wait, 1e-3));
     }
-    if (std::getenv("PACING_TRACE")) {
+    if (trace_) {
         for (const auto& mine : mines_) {
-            fmt::print(stderr, "mine {} shafts {} barrier {} rates {:.3g} {:.3g} {:.3g} {:.3g} lift {} house {} levels",
+            fmt::print(trace_, "mine {} shafts {} barrier {} rates {:.3g} {:.3g} {:.3g} {:.3g} lift {} house {} levels",
                        mine->order, mine->Shafts(), mine->barrierEnd, mine->managedShafts, mine->tappedShafts,
                        mine->elevator, mine->warehouse, mine->model->ElevatorModel.Level,
                        mine->model->GroundModel.Level);
-            for (int level : mine->Save().CorridorLevel) fmt::print(stderr, " {}", level);
-            fmt::print(stderr, "\n");
+            for (int level : mine->Save().CorridorLevel) fmt::print(trace_, " {}", level);
+            fmt::print(trace_, "\n");
         }
     }
     double managed = 0;

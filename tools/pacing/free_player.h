@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,7 +41,8 @@ struct Findings {
 /// that is nearer than any upgrade's return. It plays on the real economy and tables.
 class FreePlayer {
 public:
-    FreePlayer();
+    /// Writes each purchase, and the mines at the end, to `trace` when it is given.
+    explicit FreePlayer(std::FILE* trace = nullptr);
     FreePlayer(const FreePlayer&) = delete;
     FreePlayer& operator=(const FreePlayer&) = delete;
     ~FreePlayer();
@@ -94,6 +96,7 @@ private:
     tables::Sandbox sandbox_;
     SavegameData& save_;
     std::vector<std::unique_ptr<Mine>> mines_;
+    std::FILE* trace_;
     int current_ = 0;
     double time_ = 0;
     double visitEnd_ = 0;

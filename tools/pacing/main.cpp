@@ -43,20 +43,23 @@ std::vector<Check> Checks(const Findings& findings) {
 
 int main(int argc, char** argv) {
     bool json = false;
+    bool trace = false;
     const char* plot = nullptr;
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
         if (argument == "--json") {
             json = true;
+        } else if (argument == "--trace") {
+            trace = true;
         } else if (argument == "--plot" && index + 1 < argc) {
             plot = argv[++index];
         } else {
-            fmt::print(stderr, "usage: pacing [--json] [--plot FILE.svg]\n");
+            fmt::print(stderr, "usage: pacing [--json] [--trace] [--plot FILE.svg]\n");
             return 2;
         }
     }
 
-    FreePlayer player;
+    FreePlayer player(trace ? stderr : nullptr);
     const Findings findings = player.Play(Limit);
 
     bool inside = true;
@@ -75,8 +78,9 @@ int main(int argc, char** argv) {
     }
     object += "}";
 
-    // These are shown for tuning; only the marks decide the exit status.
+    bool hold = true;
     for (const Check& check : Checks(findings)) {
+        hold = hold && check.holds;
         if (!json) fmt::print("{}   {}\n", check.text, check.holds ? "ok" : "FAILS");
     }
     if (json)
@@ -91,5 +95,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return inside ? 0 : 1;
+    return inside && hold ? 0 : 1;
 }

@@ -93,12 +93,13 @@ std::vector<Level> CarrierLevels(const Curves& curves, const std::string& statio
     for (int level = lastListed + interval; level <= levelCount; level += interval) rewards[level] = reward;
 
     const Curve& payback = curves.Get("payback");
+    const Curve& share = curves.Get(station + "_share");
     return Climb({.levelCount = levelCount,
                   .firstCost = curves.Number(station + "_first_level"),
                   .secondCost = curves.Number(station + "_second_level"),
                   .priceGrowth = curves.Number(station + "_price_growth"),
                   .rewards = std::move(rewards),
-                  .rateFor = [&](double spent) { return spent / payback.PowerLaw(spent); }},
+                  .rateFor = [&](double spent) { return share.PowerLaw(spent) * spent / payback.PowerLaw(spent); }},
                  curves);
 }
 

@@ -14,6 +14,8 @@ void SkillPointDetail::SetData(SkillPoint& node) {
 
     SkillPoint& mirror = *CurrentSkillPoint;
     mirror.icon->SetSprite(node.icon->GetSprite());
+    // And the disc of its continent.
+    mirror.button->GetImage()->SetSprite(node.button->GetImage()->GetSprite());
     mirror.blur->GetNode().SetActive(false);
     mirror.focus->GetNode().SetActive(false);
     mirror.Level->GetNode().Parent()->SetActive(node.IsActive());

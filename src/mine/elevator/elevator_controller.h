@@ -36,6 +36,7 @@ public:
     bool CheckToTutHireManagerElevator();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

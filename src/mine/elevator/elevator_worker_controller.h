@@ -18,6 +18,7 @@ public:
     SpriteRenderer* ResourceToElevator = nullptr;    ///< Ore flying up into the house.
     SpriteRenderer* ElevatorBg = nullptr;
     SpriteRenderer* ElevatorBgBack = nullptr;
+    SpriteRenderer* Cable = nullptr;                               ///< From the house's wheel down to the cage's ring.
     CharacterControllerSekeleton* ResourceFromCorridor = nullptr;  ///< Ore falling from a tipped box.
     vosk::ElevatorController& ElevatorController;
 
@@ -34,7 +35,8 @@ public:
     double TakeLoad();
 
 protected:
-    void Awake() override { top_ = GetNode().LocalPosition(); }
+    void Awake() override;
+    void Start() override;
 
 private:
     vosk::ElevatorModel& ElevatorModel() const;
@@ -52,11 +54,13 @@ private:
     /// Sets the operator and the bar going for that load, and gives the seconds it takes.
     float StartHandling(double cash);
 
+    void LateUpdate() override;
     void SetResourceBg();
     void StartResourceToElevatorAnimation();
     void StopResourceToElevator();
 
     double cashFromCurrentTier = 0;
+    int wornSkin_ = -1;  ///< None until the first is put on.
     Vec2 top_;
     std::array<const Sprite*, 3> heaps_{};  ///< From the smallest.
     Tween ResourceToElevatorTweener;

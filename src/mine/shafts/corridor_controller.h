@@ -31,6 +31,7 @@ public:
     void UnlockCompleteAnimation();
 
 protected:
+    void Awake() override;
     void Start() override { CreateCorridorLevel(); }
 
 private:

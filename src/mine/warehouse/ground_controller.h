@@ -33,6 +33,7 @@ public:
     void CheckToTutWorkerGround();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/chests/dialog_chest_item.h"
 #include "meta/skill_shop/dialog_skill_shop_item.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/boosts/dialog_shop_item.h"
@@ -108,7 +109,6 @@ void DialogSuperShop::BuildOffers() {
         OnTestStorePurchaseFailed(product, reason);
     };
     TestStoreRow->Find("Status")->Get<Text>()->SetText("Have Purchased");
-    TestStoreRow->SetActive(false);
 
     std::size_t made = 0;
     for (const Store::Product& product : Use<Store>().Catalogue()) {
@@ -171,6 +171,18 @@ void DialogSuperShop::SnapTo(const Node& target) {
     const float listTop = scrollRect->GetNode().WorldRect().max.y;
     const float targetTop = target.WorldRect().max.y;
     scrollRect->SetOffsetY(scrollRect->OffsetY() + listTop - targetTop - SnapMargin);
+}
+
+// Chests.
+
+const OrderedMap<ChestType, DialogChestItem*>& DialogSuperShop::DialogChestItems() {
+    if (!chestItemsFound_) {
+        for (DialogChestItem* item : GetNode().GetAllInChildren<DialogChestItem>(Search::All)) {
+            _dialogChestItems.TryAdd(item->ChestType, item);
+        }
+        chestItemsFound_ = true;
+    }
+    return _dialogChestItems;
 }
 
 // Skill points.

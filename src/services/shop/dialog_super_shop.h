@@ -3,11 +3,13 @@
 #include <map>
 #include <vector>
 
+#include "data/ordered_map.h"
 #include "services/shop/store.h"
 #include "shell/dialogs/base_dialog.h"
 
 namespace vosk {
 
+class DialogChestItem;
 class DialogShopItem;
 class DialogSkillShopItem;
 class DialogSuperShopIAPPanel;
@@ -43,7 +45,7 @@ public:
     DialogSuperShopIAPPanel* SuperPowerPack = nullptr;
     DialogSuperShopIAPPanel* DailySuperCashPack = nullptr;
     DialogSuperShopIAPPanel* PremiumnSuperCashPack = nullptr;
-    Node* TestStoreRow = nullptr;  ///< Hidden until a developer's coupon shows it.
+    Node* TestStoreRow = nullptr;  ///< Hidden until a developer's coupon shows it, at any time.
     Node* IAPContent = nullptr;    ///< The rows of super cash.
     UIButtonController* ButtonOpenShop = nullptr;
     UIButtonController* ButtonDailyReward = nullptr;
@@ -57,6 +59,8 @@ public:
     std::map<int, DialogShopItem*> DialogShopBoostItems;
     DialogSuperShopIAPPanel* SmallChestPack = nullptr;
     DialogSuperShopIAPPanel* BigChestPack = nullptr;
+    /// The chest rows, which run their own buttons, by the kind of chest they sell.
+    const OrderedMap<ChestType, DialogChestItem*>& DialogChestItems();
     DialogSuperShopIAPPanel* SmallSkillPointPack = nullptr;
     DialogSuperShopIAPPanel* BigSkillPointPack = nullptr;
     Node* ShopSkillBuyCashContent = nullptr;
@@ -104,6 +108,9 @@ private:
     void OnTestStorePurchaseFailed(const StoreProduct& product, Store::FailureReason reason);
 
     void OnPurchaseSuperCashPack(const SuperCashPack& pack, const StoreProduct* product);
+
+    OrderedMap<ChestType, DialogChestItem*> _dialogChestItems;
+    bool chestItemsFound_ = false;
     /// The boost that comes with every special product. It is granted with the purchase, so that a quit before the
     /// popups have been closed loses nothing; its popup comes last.
     static const ItemsEntity::Param& BonusBoost();

@@ -1,6 +1,7 @@
 #include "data/constants/data_resources.h"
 #include "data/constants/iap_package_id.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/chests/dialog_chest_item.h"
 #include "services/shop/dialog_super_shop.h"
 #include "services/shop/dialog_super_shop_iap_panel.h"
 #include "services/shop/iap_button.h"
@@ -56,7 +57,7 @@ void DialogSuperShop::BuildView(Node& root) {
                            Panel::Panel(PREMIUM_SUPER_CASH_PACKAGE).As(FIELD(dialog.PremiumnSuperCashPack)),
                            Head("Super Cash").As(FIELD(dialog.superCashRect)),
                            Shelf().As(FIELD(dialog.IAPContent)),
-                           TestRow().As(FIELD(dialog.TestStoreRow)),
+                           TestRow().Hidden().As(FIELD(dialog.TestStoreRow)),
                            Row({
                                    TextButton("Boosts", Tone::Teal).Flex().As(FIELD(dialog.ButtonOpenShop)),
                                    TextButton("Daily Gift", Tone::Teal).Flex().As(FIELD(dialog.ButtonDailyReward)),
@@ -72,6 +73,11 @@ void DialogSuperShop::BuildView(Node& root) {
                            Head("Chests").As(FIELD(dialog.chestsRect)),
                            Panel::Panel(SMALL_CHEST_PACKAGE).As(FIELD(dialog.SmallChestPack)),
                            Panel::Panel(BIG_CHEST_PACKAGE).As(FIELD(dialog.BigChestPack)),
+                           Grid(2, {264, 420},
+                                {DialogChestItem::Item(ChestType::Normal), DialogChestItem::Item(ChestType::Rare),
+                                 DialogChestItem::Item(ChestType::Epic), DialogChestItem::Item(ChestType::Legendary)})
+                               .Spacing(24)
+                               .Named("ChestItems"),
                            Head("Skill Points").As(FIELD(dialog.skillsRect)),
                            Panel::Panel(SMALL_SKILL_POINT).As(FIELD(dialog.SmallSkillPointPack)),
                            Panel::Panel(BIG_SKILL_POINT).As(FIELD(dialog.BigSkillPointPack)),

@@ -1,0 +1,100 @@
+#include "mine/shafts/corridor_worker_controller.h"
+#include "data/constants/animation.h"
+
+#include "engine/render/skeleton_animation.h"
+#include "engine/world/collider.h"
+#include "mine/managers/corridor_manager_controller.h"
+#include "mine/mine_layout.h"
+#include "mine/shafts/corridor_level_controller.h"
+#include "mine/station_hints.h"
+#include "mine/station_view.h"
+#include "model/stations/corridor_model.h"
+#include "shell/game.h"
+
+namespace vosk {
+namespace {
+
+constexpr float FigureScale = 0.85F;
+constexpr Color Shaded{0.8F, 0.8F, 0.8F, 1};
+
+std::string_view DigAnimationOf(int skinIndex) {
+    if (skinIndex >= 7) return ANIMATION::CORRIDOR_WORKER_DRILL;
+    return skinIndex >= 4 ? ANIMATION::CORRIDOR_WORKER_SMASH : ANIMATION::CORRIDOR_WORKER_DIG;
+}
+
+}  // namespace
+
+void CorridorWorkerController::BuildView(Node& root) {
+    using namespace ui;
+    root.Add<CorridorWorkerController>();
+    root.Add<Collider>(Rect{VoskBox.min * FigureScale, VoskBox.max * FigureScale});
+    Figure("Skeletons/Miner", ANIMATION::CORRIDOR_WORKER_IDLE, mine_order::Workers)
+        .Scale(FigureScale)
+        .Set<SkeletonAnimation>([](SkeletonAnimation& figure) { figure.SetFlipX(true); })
+        .Into(root);
+}
+
+void CorridorWorkerController::StandInRow(int row) {
+    CrewWorker::StandInRow(row);
+    skeletonAnimation().SetColor(row == 0 ? colors::White : Shaded);
+}
+
+void CorridorWorkerController::Wear(int skinIndex) {
+    SkeletonAnimation& figure = skeletonAnimation();
+    const char* skin = ANIMATION::WORKER_SKIN.at(skinIndex);
+    if (figure.Skin() == skin) return;
+    figure.SetSkin(skin);
+    const std::string_view dig = DigAnimationOf(skinIndex);
+    if (dig == digAnimation) return;
+    digAnimation = dig;
+    if (CorridorWorkerState == CorridorWorkerState::WorkingOnStones) PlayLoop(digAnimation, figure.TimeScale());
+}
+
+void CorridorWorkerController::OnTap() {
+    if (!CorridorLevelController->CorridorWorkerControllers.IsWorking()) {
+        CorridorWorkerState = CorridorWorkerState::Clicked;
+        LogStartWork(ManagerArea::Corridor);
+    }
+    CorridorLevelController->CheckStartWork();
+}
+
+void CorridorWorkerController::StartMining() {
+    inAnimation = true;
+    CorridorWorkerState = CorridorWorkerState::WalkingFromStorageToStones;
+    Tutorial().RemoveTutorial(TutorialType::WorkerCorridor, true);
+    skeletonAnimation().SetFlipX(true);
+    WalkTo(corridorDeltaX + corridorLength, CorridorWorkerModel->SecondsOneWayStat.Value(),
+           ANIMATION::CORRIDOR_WORKER_WALK, [this] { StartDigging(); });
+}
+
+void CorridorWorkerController::StartDigging() {
+    CorridorWorkerState = CorridorWorkerState::WorkingOnStones;
+    // A manager who speeds up the digging is seen to: the swings come faster.
+    const auto factor =
+        static_cast<float>(CorridorLevelController->CorridorModel->BonusContainer.TotalGainPerSecondFactor());
+    PlayLoop(digAnimation, factor > 1 ? factor : 1);
+    const double seconds = CorridorWorkerModel->SecondsTillCapacityReachedStat.Value();
+    CorridorLevelController->RunProgressBar(static_cast<float>(seconds));
+    Wait(seconds, [this] { StartWalkBack(); });
+}
+
+void CorridorWorkerController::StartWalkBack() {
+    skeletonAnimation().SetFlipX(false);
+    CorridorWorkerState = CorridorWorkerState::WalkingFromStonesToStorage;
+    CorridorLevelController->ChangeSandSprite();
+    WalkTo(corridorDeltaX, CorridorWorkerModel->SecondsOneWayStat.Value(), ANIMATION::CORRIDOR_WORKER_WALKBAG,
+           [this] { OnCompleteMining(); });
+}
+
+void CorridorWorkerController::OnCompleteMining() {
+    inAnimation = false;
+    CorridorWorkerState = CorridorWorkerState::Idle;
+    // He throws the sack into the box before he turns round.
+    SkeletonAnimation& figure = skeletonAnimation();
+    figure.SetTimeScale(1);
+    figure.SetAnimation(ANIMATION::CORRIDOR_WORKER_TRANSITION_WALKBAG_IDLE, false);
+    figure.AddAnimation(ANIMATION::CORRIDOR_WORKER_IDLE, true);
+    CorridorLevelController->OnWorkerComplete(*this, CorridorWorkerModel->CapacityStat.Value());
+}
+
+}  // namespace vosk
