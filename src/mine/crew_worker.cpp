@@ -13,7 +13,7 @@ namespace {
 /// of 1: 66 units of the skeleton in 0.25 s, at 0.6 design pixels a unit.
 constexpr float StrideSpeed = 66 * 0.6F / 0.25F / 100;
 /// Past these the stride would look frantic, or like wading.
-constexpr float FastestStride = 3;
+constexpr float FastestStride = 4;
 constexpr float SlowestStride = 0.35F;
 
 }  // namespace

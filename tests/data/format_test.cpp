@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <locale>
 
 #include "data/text/format.h"
 #include "data/text/number_formatter.h"
@@ -76,13 +77,30 @@ TEST(NumberFormat, TimesShowTheirTwoLargestPartsEachFollowedByABlank) {
     EXPECT_EQ(FormatTimeString(-1e300), "0s");
 }
 
+/// A decimal comma and grouped thousands, as many players' devices have.
+struct CommaPunctuation : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 TEST(NumberFormat, TextsDoNotDependOnTheLocale) {
-    const std::string before = MinifyFormat(1234) + MinifyIncomeFactor(2.5) + FormatGeneral(0.25);
-    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "C.UTF-8"}) {
-        if (!std::setlocale(LC_ALL, locale)) continue;
-        EXPECT_EQ(MinifyFormat(1234) + MinifyIncomeFactor(2.5) + FormatGeneral(0.25), before) << locale;
+    const auto texts = [] {
+        return MinifyFormat(1234) + " " + MinifyIncomeFactor(2.5) + " " + FormatGeneral(0.25) + " " +
+               FormatGeneral(1234567) + " " + FormatTimeString(std::int64_t{3725});
+    };
+    const std::string expected = "1.23K 2.5 0.25 1234567 1h 2m ";
+    ASSERT_EQ(texts(), expected);
+
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaPunctuation));
+    EXPECT_EQ(texts(), expected);
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            EXPECT_EQ(texts(), expected) << name;
+        }
     }
     std::setlocale(LC_ALL, "C");
+    std::locale::global(previous);
 }
 
 TEST(Format, PlacesAreFilledByNumber) {

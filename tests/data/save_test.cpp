@@ -34,6 +34,56 @@ TEST(SaveJson, AFreshGameIsStoredFieldByFieldInTheDeclaredOrder) {
     EXPECT_EQ(ToJson(SettingData{}), R"({"HasLikeFanpage":false,"Sound":true,"Music":true,"Notification":true})");
 }
 
+/// The keys appear in `text` in this order.
+::testing::AssertionResult InOrder(const std::string& text, std::initializer_list<const char*> keys) {
+    std::size_t at = 0;
+    for (const char* key : keys) {
+        at = text.find('"' + std::string(key) + "\":", at);
+        if (at == npos) return ::testing::AssertionFailure() << key << " is missing or out of order in " << text;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(SaveJson, NestedRecordsAreStoredFieldByFieldInTheDeclaredOrder) {
+    SavegameData save;
+    auto mine = MineSavegame::Create(0);
+    mine->CorridorManagerDictionary.Set(0, std::make_shared<ManagerSavegame>());
+    save.Mines.push_back(mine);
+    save.CollectibleSavegames.Set(0, {});
+    save.CurrentExpedition = std::make_shared<ExpeditionSavegame>();
+    const std::string text = ToJson(save);
+    EXPECT_TRUE(InOrder(text, {"ContinentIndex",
+                               "MineIndex",
+                               "PrestigeCount",
+                               "IdleCash",
+                               "IdleBonusCashGain",
+                               "MineLastTimeVisit",
+                               "MineBoostx2EndTime",
+                               "MileStoneUnlockState",
+                               "MileStoneStartTime",
+                               "AdMileStoneCount",
+                               "AdMileStoneEndTime",
+                               "ElevatorLevel",
+                               "GroundLevel",
+                               "CorridorLevel",
+                               "CorridorManagerOrder",
+                               "ElevatorManagerOrder",
+                               "GroundManagerOrder",
+                               "ElevatorCurrentManager",
+                               "GroundCurrentManager",
+                               "CorridorCurrentManager",
+                               "CorridorManagerDictionary",
+                               "ManagerID",
+                               "ManagerName",
+                               "BuyOrder",
+                               "TimeActiveSkill",
+                               "ElevatorManagerDictionary",
+                               "GroundManagerDictionary"}));
+    EXPECT_NE(text.find(R"("ElevatorCurrentManager":-1,"GroundCurrentManager":-1,)"), npos);
+    EXPECT_NE(text.find(R"("CollectibleSavegames":{"0":{"CollectibleId":0,"Level":0,"Parts":0}})"), npos);
+    EXPECT_NE(text.find(R"("CurrentExpedition":{"Rarity":0,"ItemID":[],"StartTime":0,"Duration":0}})"), npos);
+}
+
 TEST(SaveJson, DictionariesKeepTheirOrderAndNumbersReadBackExactly) {
     SavegameData save;
     for (const int item : {7, 2, 40}) save.Inventory.Set(item, item + 1);

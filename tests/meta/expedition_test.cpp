@@ -65,11 +65,15 @@ TEST_F(ExpeditionScreen, FromTheChoiceToTheRewardAcrossARestart) {
 }
 
 TEST_F(ExpeditionScreen, Gallery) {
+    Save().ExpeditionChooseList[1] = ExpeditionController::CreateExpedition(ExpeditionRarity::Legendary);
     Dialogs().Expedition().OnShow();
     Play("wait 1");
     Look("idle");
     Play("tap ButtonSelectExpedition\n wait 1");
     Look("offers");
+    Play("tap ButtonRefresh\n wait 1");
+    Look("reroll");
+    Play("tap DialogConfirmPurchase/ButtonClose\n wait 0.5");
     Play("tap ExpeditionComponent/ButtonStart\n wait 3");
     Look("running");
     Play("tap CurrentExpedition/ButtonBoost\n wait 1");

@@ -88,6 +88,22 @@ TEST_P(MetaGallery, MapOfAVeteran) {
     Look("prestige_late");
 }
 
+TEST_P(MetaGallery, MapCelebratesANewMine) {
+    Start("_middle.play");
+    Save().Cash = 2e24;
+    OpenMap();
+    Play("tap Area2/button");
+    Look("map_new_mine", 0.5);
+}
+
+TEST_P(MetaGallery, MapCelebratesANewContinent) {
+    Start("_late.play");
+    Save().CurrentContinentUnlocked = 0;
+    OpenMap();
+    Play("reveal SandOffer/Button\n tap SandOffer/Button");
+    Look("map_new_continent", 0.7);
+}
+
 TEST_P(MetaGallery, Laboratory) {
     Start("_early.play");
     Dialogs().ResearchLaboratory().OnShow();
@@ -95,7 +111,7 @@ TEST_P(MetaGallery, Laboratory) {
     Close();
 
     Save().UnlockedLaboratory = true;
-    Save().SkillPointGrass = 2;
+    Save().SkillPointGrass = 1;
     Save().SkillSaveGame = {{0, 1}, {1, 5}, {2, 3}, {6, 1}, {11, 2}, {16, 1}};
     Dialogs().ResearchLaboratory().ReloadSkillData();
     Dialogs().ResearchLaboratory().OnShow();

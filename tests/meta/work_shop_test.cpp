@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "meta/workshop/dialog_ws_info.h"
 #include "meta/workshop/work_shop.h"
 #include "model/mine_model.h"
 #include "shell/game.h"
@@ -27,6 +28,12 @@ TEST_F(Workshop, Gallery) {
     Look("detail");
     Play("tap Card3/button");
     Look("locked");
+    Play("tap 540 1000\n wait 0.5\n tap buttonNext\n wait 0.5");
+    Look("elevator");
+    Play("tap buttonNext\n wait 0.5\n tap Card19/button");
+    Look("warehouse_legendary");
+    Dialogs().DialogWSInfo().OnShow();
+    Look("info");
 }
 
 }  // namespace

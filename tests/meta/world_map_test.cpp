@@ -42,6 +42,14 @@ protected:
         if (const char* folder = std::getenv("VOSK_SHOTS")) Play(fmt::format("shot {}/map_{}.png", folder, name));
     }
 
+    /// Waits for the journey to mine `order`, through the loading screen, to end.
+    void Arrive(int order) {
+        Play(
+            fmt::format("until 8 expect-state /CurrentMine == {}\n until 3 expect LoadController\n"
+                        " until 8 expect-no LoadController\n wait 0.5",
+                        order));
+    }
+
     /// Watches the video that a tap on `button` shows to its end.
     void WatchVideo(std::string_view button) {
         Play(fmt::format("tap {}\n wait 5.2\n tap VideoSheet/ButtonClose\n wait 1", button));
@@ -82,6 +90,71 @@ TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
     Play("tap SandOffer/Button");
     EXPECT_THAT(TextAt("ToastText"), HasSubstr("Unlock All Mines In Grass Continent First!"));
     EXPECT_EQ(Save().Cash, 5000);
+}
+
+TEST_F(WorldMap, AMineIsPaidForInItsContinentsCashAndEndsInTravel) {
+    Open("_early.play", "set-state /Cash 1e20");
+    Play("tap Area1/button");
+    EXPECT_EQ(Save().Cash, 1e20 - Data().MineFactorsEntityParams.At(1).At(0).Cost);
+    EXPECT_EQ(Save().CurrentMineUnlocked, 1);
+    EXPECT_EQ(Save().Mines.size(), 2U);
+    Arrive(1);
+    EXPECT_FALSE(Scenes().IsLoaded(SCENE::WORLDMAP));
+
+    // Short of the price, only the toast.
+    Reopen();
+    Play("tap Area2/button");
+    EXPECT_THAT(TextAt("ToastText"), HasSubstr("Not Enough Cash"));
+    EXPECT_EQ(Save().CurrentMineUnlocked, 1);
+}
+
+TEST_F(WorldMap, AContinentComesWithItsFirstMineAndTravelsThere) {
+    Open("_early.play", std::string(AllOfGrass) + "set-state /Cash 2.45e36");
+    EXPECT_TRUE(Shows(Area(5).ImageBlur->GetNode()));
+    EXPECT_FALSE(Shows(Area(5).CommonInArea->GetNode()));
+    Look("sand_for_sale");
+
+    Play("reveal SandOffer/Button\n tap SandOffer/Button");
+    EXPECT_EQ(Save().Cash, 0);
+    EXPECT_EQ(Save().CurrentContinentUnlocked, 1);
+    EXPECT_EQ(Save().CurrentMineUnlocked, 5);
+    EXPECT_EQ(Save().Mines.at(5)->ContinentIndex, 1);
+    EXPECT_FALSE(Shows(Map().SandContinentPrice->GetNode()));
+    EXPECT_TRUE(Shows(Map().TextSandCash->GetNode()));
+    Arrive(5);
+}
+
+TEST_F(WorldMap, EnteringTheOpenMineGoesBackAndAnotherMineIsTravelledTo) {
+    Open("_middle.play");
+    // Only the last area tapped offers its way in.
+    Play("tap Area0/button\n tap Area1/button\n wait 0.5");
+    EXPECT_FALSE(Shows(Area(0).CommonInArea->buttonEnter->GetNode()));
+    Look("enter");
+    Play("tap Area1/buttonEnter\n wait 0.2");
+    EXPECT_FALSE(Scenes().IsLoaded(SCENE::WORLDMAP));
+    EXPECT_TRUE(Scenes().IsLoaded(SCENE::MINE));
+    EXPECT_FALSE(Scenes().IsLoaded(SCENE::LOAD));
+
+    Reopen();
+    Play("tap Area0/button\n wait 0.5\n tap Area0/buttonEnter\n wait 0.1");
+    EXPECT_EQ(Save().CurrentMine, 0);
+    EXPECT_TRUE(Scenes().IsLoaded(SCENE::LOAD));
+    Arrive(0);
+}
+
+TEST_F(WorldMap, AnotherMineIsPrestigedFromTheBarAndTravelledTo) {
+    Open("_middle.play", "set-state /Cash 2e22");
+    Play("tap ButtonPrestige\n wait 0.5");
+    Look("prestige_bar");
+    Play("tap SidebarPrestigeContent[0]\n wait 0.5");
+    Look("prestige_dialog");
+    const double superCash = Save().SuperCash;
+    Play("tap PrestigeButton");
+    EXPECT_EQ(Save().Cash, 2e22 - Data().MineFactorsEntityParams.At(0).At(1).Cost);
+    EXPECT_EQ(Save().SuperCash, superCash + Data().MineFactorsEntityParams.At(0).At(1).SuperCashGained);
+    EXPECT_EQ(Save().Mines[0]->PrestigeCount, 1);
+    EXPECT_EQ(Save().Mines[0]->CorridorLevel, std::vector<int>{});
+    Arrive(0);
 }
 
 TEST_F(WorldMap, TheCollectBarPaysTheOtherMinesOfAContinentForAVideo) {

@@ -94,6 +94,20 @@ TEST_F(Shop, ASuperCashPackPaysNowAndCountsItsDaysOnEachPurchase) {
     EXPECT_THAT(Play("events"), HasSubstr(R"("data[Receipt]":"")"));
 }
 
+TEST_F(Shop, TheDoubleIncomeGrantsItsSuperCashAndBoostAtOnceAndReportsItself) {
+    const int boost = Data().BoostItemDictionary.At(ItemBoostMultiple::x100).At(ItemBoostDuration::Minutex5).ItemID;
+    const double superCash = Save().SuperCash;
+    Dialogs().DialogIAPContent().PurchaseProductItem(X2_CASH_INCOME, nullptr);
+    EXPECT_EQ(Save().SuperCash, superCash + 300);
+    EXPECT_EQ(Save().Inventory.Get(boost), 1) << "before any popup has closed";
+    EXPECT_THAT(Save().PurchasedIAPPackage, ElementsAre(X2_CASH_INCOME));
+    const std::string events = Play("wait 0.5\n expect \"You bought\"\n events");
+    EXPECT_THAT(events, HasSubstr(R"("data[Receipt]":"","data[DeviceId]")"));
+    EXPECT_THAT(events, HasSubstr(R"("data[PackageName]":"x2.cashincome","data[PackageValue]":"7")"));
+    ClosePopups();
+    EXPECT_EQ(Save().Inventory.Get(boost), 1) << "the last popup only shows it";
+}
+
 TEST_F(Shop, TheDialogShowsEachOffersRowsAndKeepsTheSpareOnesHidden) {
     auto& dialog = Dialogs().DialogIAPContent();
     dialog.OnShow(X2_CASH_INCOME);

@@ -35,7 +35,8 @@ double SoftMin(double a, double b, double c) {
         const double cube = most / x * (most / x) * (most / x);
         return cube * cube;
     };
-    return most * std::pow(fall(a) + fall(b) + fall(c), -1 / Softness);
+    static_assert(Softness == 6);
+    return most / std::cbrt(std::sqrt(fall(a) + fall(b) + fall(c)));
 }
 
 double HirePrice(ManagerArea area, int hires) {
@@ -78,6 +79,39 @@ struct FreePlayer::Mine {
     double warehouse = 0;
     double barrierEnd = Never;  ///< When the barrier below the last shaft is broken; never while not started.
 
+    // The rates at each level, worked out once: they change only with the income factors, which are the model's.
+    // The elevator's change with the number of shafts too.
+    mutable std::array<std::vector<double>, CORRIDOR_MAX_TIER> shaftRates;
+    mutable std::vector<double> elevatorRates;
+    mutable int elevatorRatesShafts = -1;
+    mutable std::vector<double> warehouseRates;
+
+    double ShaftRate(int tier, int level) const {
+        return Memo(shaftRates[tier - 1], CORRIDOR_MAX_LEVEL, level, [&] {
+            const CorridorModel& shaft = model->CorridorModels.at(tier);
+            return model->CorridorTotalExtractionCalculator.CorridorGainPerSercond(tier, level - shaft.Level);
+        });
+    }
+    double ElevatorRate(int level) const {
+        if (elevatorRatesShafts != Shafts()) elevatorRates.clear();
+        elevatorRatesShafts = Shafts();
+        return Memo(elevatorRates, ELEVATOR_MAX_LEVEL, level, [&] {
+            return model->ElevatorTotalExtractionCalculator.GetPossibleTotalExtration(level -
+                                                                                      model->ElevatorModel.Level);
+        });
+    }
+    double WarehouseRate(int level) const {
+        return Memo(warehouseRates, WAREHOUSE_MAX_LEVEL, level, [&] {
+            return model->GroundTotalExtractionCalculator.GetPossibleTotalExtration(level - model->GroundModel.Level);
+        });
+    }
+    static double Memo(std::vector<double>& memo, int levels, int level, const auto& work) {
+        if (memo.empty()) memo.assign(levels + 1, std::numeric_limits<double>::quiet_NaN());
+        double& rate = memo.at(level);
+        if (std::isnan(rate)) rate = work();
+        return rate;
+    }
+
     vosk::MineSavegame& Save() const { return model->MineSavegame(); }
     ContinentType Continent() const { return Save().Continent(); }
     int Shafts() const { return model->NumberActiveCorridor(); }
@@ -86,20 +120,9 @@ struct FreePlayer::Mine {
         if (area == ManagerArea::Ground) return model->GroundModel.isManagerActive;
         return Save().CorridorManagerOrder > 0;
     }
-    bool AllManaged() const { return Managed(ManagerArea::Elevator) && Managed(ManagerArea::Ground) && Managed({}); }
-};
-
-struct FreePlayer::Choice {
-    enum class Kind { Levels, Shaft, Manager, Barrier, NewMine, Prestige, Continent };
-
-    Kind kind = Kind::Levels;
-    int mine = 0;
-    ManagerArea area = ManagerArea::Corridor;
-    int tier = 0;
-    int levels = 0;
-    bool withManager = false;
-    double cost = 0;
-    double score = Never;  ///< Seconds until it is paid for and has earned its price back.
+    bool AllManaged() const {
+        return Managed(ManagerArea::Elevator) && Managed(ManagerArea::Ground) && Managed(ManagerArea::Corridor);
+    }
 };
 
 FreePlayer::FreePlayer(std::FILE* trace) : save_(sandbox_.data.SavegameData), trace_(trace) {
@@ -146,11 +169,11 @@ void FreePlayer::Refresh(Mine& mine) const {
     MineModel& model = *mine.model;
     mine.managedShafts = mine.tappedShafts = 0;
     for (int tier = 1; tier <= mine.Shafts(); ++tier) {
-        const double rate = model.CorridorTotalExtractionCalculator.CorridorGainPerSercond(tier, 0);
+        const double rate = mine.ShaftRate(tier, model.GetCorridorModel(tier).Level);
         (model.GetCorridorModel(tier).isManagerActive ? mine.managedShafts : mine.tappedShafts) += rate;
     }
-    mine.elevator = model.ElevatorTotalExtractionCalculator.GetPossibleTotalExtration();
-    mine.warehouse = model.GroundTotalExtractionCalculator.GetPossibleTotalExtration();
+    mine.elevator = mine.ElevatorRate(model.ElevatorModel.Level);
+    mine.warehouse = mine.WarehouseRate(model.GroundModel.Level);
     model.UpdateIdleCash();
 }
 
@@ -186,9 +209,18 @@ double FreePlayer::MineValue(const Mine& mine, double shafts, double elevator, d
     return Weight(mine) * SoftMin(shafts, elevator, warehouse);
 }
 
+namespace {
+
+constexpr std::array CashFields{&SavegameData::Cash, &SavegameData::SandCash, &SavegameData::SakuraCash};
+
+}  // namespace
+
 double& FreePlayer::Cash(ContinentType continent) {
-    static constexpr std::array fields{&SavegameData::Cash, &SavegameData::SandCash, &SavegameData::SakuraCash};
-    return save_.*fields[Index(continent)];
+    return save_.*CashFields[Index(continent)];
+}
+
+double FreePlayer::Cash(ContinentType continent) const {
+    return save_.*CashFields[Index(continent)];
 }
 
 double FreePlayer::CashRate(ContinentType continent) const {
@@ -221,15 +253,16 @@ double FreePlayer::ValueRate(ContinentType continent) const {
     return rate;
 }
 
-std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continent, bool affordable) const {
-    std::optional<Choice> best;
-    const double cash = const_cast<FreePlayer*>(this)->Cash(continent);
+FreePlayer::Upgrades FreePlayer::BestUpgrades(ContinentType continent) const {
+    Upgrades best;
+    const double cash = Cash(continent);
     const double income = ValueRate(continent);
     const auto offer = [&](Choice choice, double gain, double spent) {
-        if (gain <= 0 || choice.cost < 0 || (affordable && choice.cost > cash)) return;
+        if (gain <= 0 || choice.cost < 0) return;
         const double wait = choice.cost <= cash ? 0 : income > 0 ? (choice.cost - cash) / income : Never;
         choice.score = wait + spent / gain;
-        if (!best || choice.score < best->score) best = choice;
+        if (!best.soonest || choice.score < best.soonest->score) best.soonest = choice;
+        if (wait == 0 && (!best.affordable || choice.score < best.affordable->score)) best.affordable = choice;
     };
 
     for (const auto& owned : mines_) {
@@ -244,23 +277,22 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
         const double shafts = mine.managedShafts + tap * mine.tappedShafts;
         const double now = MineValue(mine, shafts, elevator, warehouse);
         const auto value = [&](double s, double e, double w) { return MineValue(mine, s, e, w) - now; };
+        // One level, and all the levels up to the next milestone.
         const auto steps = [](const StationModel& station, const Ladder& ladder) {
-            std::vector<int> counts{1};
             const int milestone = ladder.nextMilestone[station.Level];
-            if (milestone > station.Level + 1) counts.push_back(milestone - station.Level);
-            return counts;
+            return std::array{1, milestone > station.Level + 1 ? milestone - station.Level : 0};
         };
 
         const int bought = mine.Shafts();
         for (int tier = 1; tier <= bought; ++tier) {
             const CorridorModel& shaft = model.GetCorridorModel(tier);
-            const double rate = model.CorridorTotalExtractionCalculator.CorridorGainPerSercond(tier, 0);
+            const double rate = mine.ShaftRate(tier, shaft.Level);
             const double weight = shaft.isManagerActive ? 1 : tap;
             const Ladder& ladder = LadderOf(shaft, tier);
             for (const int levels : steps(shaft, ladder)) {
-                if (shaft.Level + levels > shaft.MaxLevel()) continue;
+                if (levels == 0 || shaft.Level + levels > shaft.MaxLevel()) continue;
                 const double cost = ladder.Price(shaft.Level, shaft.Level + levels);
-                const double next = model.CorridorTotalExtractionCalculator.CorridorGainPerSercond(tier, levels);
+                const double next = mine.ShaftRate(tier, shaft.Level + levels);
                 offer({.kind = Choice::Kind::Levels, .mine = mine.order, .tier = tier, .levels = levels, .cost = cost},
                       value(shafts + weight * (next - rate), elevator, warehouse), cost);
             }
@@ -287,7 +319,7 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
             double spent = price + manager;
             for (const int level : {1, 10, 25, 50, 100, 200, 400}) {
                 const double levels = LadderOf(shaft, tier).Price(1, level);
-                const double rate = model.CorridorTotalExtractionCalculator.CorridorGainPerSercond(tier, level - 1);
+                const double rate = mine.ShaftRate(tier, level);
                 const double more = value(shafts + rate, elevator, warehouse);
                 if (more > 0 && (gain <= 0 || (price + manager + levels) / more < spent / gain)) {
                     gain = more;
@@ -305,7 +337,7 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 else
                     offer(buy, gain, spent);
                 if (tapping) {
-                    const double rate = model.CorridorTotalExtractionCalculator.CorridorGainPerSercond(tier, 0);
+                    const double rate = mine.ShaftRate(tier, 1);
                     offer({.kind = Choice::Kind::Shaft, .mine = mine.order, .tier = tier, .cost = price},
                           value(shafts + tap * rate, longerTrip, warehouse), price);
                 }
@@ -322,11 +354,10 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 lift ? static_cast<const StationModel&>(model.ElevatorModel) : model.GroundModel;
             const Ladder& ladder = LadderOf(station, lift ? ElevatorLadder : WarehouseLadder);
             for (const int levels : steps(station, ladder)) {
-                if (station.Level + levels > station.MaxLevel()) continue;
+                if (levels == 0 || station.Level + levels > station.MaxLevel()) continue;
                 const double cost = ladder.Price(station.Level, station.Level + levels);
-                const double next =
-                    share(area) * (lift ? model.ElevatorTotalExtractionCalculator.GetPossibleTotalExtration(levels)
-                                        : model.GroundTotalExtractionCalculator.GetPossibleTotalExtration(levels));
+                const double next = share(area) * (lift ? mine.ElevatorRate(station.Level + levels)
+                                                        : mine.WarehouseRate(station.Level + levels));
                 offer({.kind = Choice::Kind::Levels, .mine = mine.order, .area = area, .levels = levels, .cost = cost},
                       lift ? value(shafts, next, warehouse) : value(shafts, elevator, next), cost);
             }
@@ -334,7 +365,7 @@ std::optional<FreePlayer::Choice> FreePlayer::BestUpgrade(ContinentType continen
                 const double cost = HirePrice(area, mine.Save().ManagerOrder(area));
                 const double full = lift ? mine.elevator : mine.warehouse;
                 const Choice hire{.kind = Choice::Kind::Manager, .mine = mine.order, .area = area, .cost = cost};
-                // Away from the first visit, a mine without its carriers' managers earns nothing at all.
+                // A mine that nobody taps earns nothing before its carriers have managers, so they come first.
                 if (tapping)
                     offer(hire, lift ? value(shafts, full, warehouse) : value(shafts, elevator, full), cost);
                 else
@@ -370,34 +401,35 @@ std::optional<FreePlayer::Choice> FreePlayer::NextStep(ContinentType continent) 
         if (next) offer({.kind = Choice::Kind::Prestige, .mine = mine->order, .cost = next->Cost});
     }
     if (cheapest) {
-        const double cash = const_cast<FreePlayer*>(this)->Cash(continent);
+        const double cash = Cash(continent);
         const double income = ValueRate(continent);
         cheapest->score = cheapest->cost <= cash ? 0 : income > 0 ? (cheapest->cost - cash) / income : Never;
     }
     return cheapest;
 }
 
-std::optional<FreePlayer::Choice> FreePlayer::Target(ContinentType continent) const {
-    std::optional<Choice> upgrade = BestUpgrade(continent, false);
-    std::optional<Choice> step = NextStep(continent);
-    if (step && (!upgrade || step->score < upgrade->score)) return step;
-    return upgrade;
-}
-
 bool FreePlayer::BuySomething() {
-    for (int continent = 0; continent <= save_.CurrentContinentUnlocked; ++continent) {
-        const std::optional<Choice> target = Target(ContinentType{continent});
+    targets_ = {};
+    anythingAffordable_ = false;
+    for (int index = 0; index <= save_.CurrentContinentUnlocked; ++index) {
+        const ContinentType continent{index};
+        const double cash = Cash(continent);
+        const Upgrades upgrades = BestUpgrades(continent);
+        const std::optional<Choice> step = NextStep(continent);
+        anythingAffordable_ = anythingAffordable_ || upgrades.affordable || (step && step->cost <= cash);
+
+        const bool saving = step && (!upgrades.soonest || step->score < upgrades.soonest->score);
+        const std::optional<Choice>& target = targets_[index] = saving ? step : upgrades.soonest;
         if (!target) continue;
-        if (target->cost <= Cash(ContinentType{continent})) {
+        if (target->cost <= cash) {
             Buy(*target);
             return true;
         }
         // What pays for itself before the target can be paid for only brings the target nearer.
-        const double rate = CashRate(ContinentType{continent});
-        const double wait = rate > 0 ? (target->cost - Cash(ContinentType{continent})) / rate : Never;
-        const std::optional<Choice> meanwhile = BestUpgrade(ContinentType{continent}, true);
-        if (meanwhile && meanwhile->score < wait) {
-            Buy(*meanwhile);
+        const double rate = CashRate(continent);
+        const double wait = rate > 0 ? (target->cost - cash) / rate : Never;
+        if (upgrades.affordable && upgrades.affordable->score < wait) {
+            Buy(*upgrades.affordable);
             return true;
         }
     }
@@ -464,13 +496,8 @@ void FreePlayer::Buy(const Choice& choice) {
     Note();
 }
 
-void FreePlayer::NoteWhatCanBeBought() {
-    bool any = false;
-    for (int continent = 0; continent <= save_.CurrentContinentUnlocked && !any; ++continent) {
-        const std::optional<Choice> step = NextStep(ContinentType{continent});
-        any = BestUpgrade(ContinentType{continent}, true) || (step && step->cost <= Cash(ContinentType{continent}));
-    }
-    if (!any) return;
+void FreePlayer::NoteWhatCanBeBought(bool bought) {
+    if (!bought && !anythingAffordable_) return;
     if (lastBuyable_ < 30 * Minute)
         findings_.longestWaitFirstHalfHour =
             std::max(findings_.longestWaitFirstHalfHour, std::min(time_, 30 * Minute) - lastBuyable_);
@@ -549,12 +576,13 @@ Findings FreePlayer::Play(double limit) {
             GoAway();
             continue;
         }
-        NoteWhatCanBeBought();
-        if (BuySomething()) continue;
+        const bool bought = BuySomething();
+        NoteWhatCanBeBought(bought);
+        if (bought) continue;
 
         double wait = visitEnd_ - time_;
         for (int continent = 0; continent <= save_.CurrentContinentUnlocked; ++continent) {
-            const std::optional<Choice> target = Target(ContinentType{continent});
+            const std::optional<Choice>& target = targets_[continent];
             const double rate = CashRate(ContinentType{continent});
             if (target && rate > 0) wait = std::min(wait, (target->cost - Cash(ContinentType{continent})) / rate);
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,7 +53,19 @@ public:
 
 private:
     struct Mine;
-    struct Choice;
+    /// A purchase that the player considers.
+    struct Choice {
+        enum class Kind { Levels, Shaft, Manager, Barrier, NewMine, Prestige, Continent };
+
+        Kind kind = Kind::Levels;
+        int mine = 0;
+        ManagerArea area = ManagerArea::Corridor;
+        int tier = 0;
+        int levels = 0;
+        bool withManager = false;
+        double cost = 0;
+        double score = std::numeric_limits<double>::infinity();  ///< Seconds until it has earned its price back.
+    };
 
     // Time.
     bool Playing() const { return time_ < visitEnd_; }
@@ -63,12 +76,17 @@ private:
     double CashRate(ContinentType continent) const;
     double ValueRate(ContinentType continent) const;
     double& Cash(ContinentType continent);
+    double Cash(ContinentType continent) const;
 
     // Choices.
-    /// Of those that pay for themselves soonest, counting the wait for the cash; or of those paid for at once.
-    std::optional<Choice> BestUpgrade(ContinentType continent, bool affordable) const;
+    /// Of the upgrades that pay for themselves soonest, counting the wait for the cash: any, and one that the cash buys
+    /// now.
+    struct Upgrades {
+        std::optional<Choice> soonest;
+        std::optional<Choice> affordable;
+    };
+    Upgrades BestUpgrades(ContinentType continent) const;
     std::optional<Choice> NextStep(ContinentType continent) const;
-    std::optional<Choice> Target(ContinentType continent) const;
     bool BuySomething();
     void Buy(const Choice& choice);
 
@@ -91,7 +109,8 @@ private:
     const Ladder& LadderOf(const StationModel& station, int key) const;
     double MineValue(const Mine& mine, double shafts, double elevator, double warehouse) const;
     void Note();
-    void NoteWhatCanBeBought();
+    /// After a purchase, or a look for one.
+    void NoteWhatCanBeBought(bool bought);
 
     tables::Sandbox sandbox_;
     SavegameData& save_;
@@ -106,6 +125,8 @@ private:
     mutable std::array<Ladder, MISC_PARAMS::CORRIDOR_MAX_TIER + 2>
         ladders_;  ///< Earned by the played mine while away, paid on return.
     Findings findings_;
+    std::array<std::optional<Choice>, ContinentCount> targets_;
+    bool anythingAffordable_ = false;  ///< By the last look.  ///< What each continent saves for, by the last look.
 };
 
 }  // namespace vosk::pacing

@@ -25,6 +25,9 @@ constexpr float ArrivalSwell = 1.15F;
 constexpr float ArrivalSeconds = 0.12F;
 constexpr float FlashSeconds = 0.45F;
 constexpr float RaysSeconds = 0.7F;
+constexpr float ShakeDegrees = 1.5F;
+constexpr float ShakeSeconds = 0.05F;
+constexpr int ShakeTimes = 6;
 
 constexpr std::array ChestTypes{ChestType::Normal, ChestType::Rare, ChestType::Epic, ChestType::Legendary};
 
@@ -169,6 +172,8 @@ void OpenChest::ChangeChestState(vosk::OpenChestState state) {
     switch (state) {
         case State::Idle:
             HideCards();
+            Animate(*ChestParent->Parent()).Kill();
+            ChestParent->Parent()->SetRotation(0);
             OnChestChange();
             break;
         case State::ShowingCards:
@@ -191,6 +196,14 @@ void OpenChest::Burst() {
     BurstRays->SetColor(BurstRays->GetColor().WithAlpha(1));
     Animate(rays).Scale(1.6F, RaysSeconds);
     Animate(*BurstRays).Fade(0, RaysSeconds);
+
+    // The ground shakes as it springs open.
+    Node& stage = *ChestParent->Parent();
+    Animate(stage).Kill();
+    stage.SetRotation(-ShakeDegrees);
+    NewSequence()
+        .Append(Animate(stage).Rotate(ShakeDegrees, ShakeSeconds).SetLoops(ShakeTimes, Loop::Yoyo))
+        .Append(Animate(stage).Rotate(0, ShakeSeconds));
 }
 
 void OpenChest::EachFace(const std::function<void(WorkerCard&, int)>& place) {

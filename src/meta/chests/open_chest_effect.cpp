@@ -23,6 +23,9 @@ constexpr float ShakeSeconds = 1;
 constexpr float StraightenSeconds = 0.1F;
 constexpr float SpringScale = 1.2F;
 constexpr float SpringSeconds = 0.1F;
+/// The light grows while the chest shakes, and settles once it is open.
+constexpr float LightSwell = 1.5F;
+constexpr float LightSettleSeconds = 0.4F;
 
 }  // namespace
 
@@ -59,6 +62,8 @@ void OpenChestEffect::ChangeChestState(OpenChestState state) {
         case OpenChestState::Idle:
             opening_.Stop();
             StopTweens();
+            swell_.Kill();
+            lightEff->GetNode().SetScale(1);
             ShowClosed(true);
             chest->GetNode().SetScale(1);
             chest->GetNode().SetRotation(0);
@@ -71,6 +76,7 @@ void OpenChestEffect::ChangeChestState(OpenChestState state) {
             chest->GetNode().SetRotation(0);
             lid->GetNode().SetRotation(0);
             ShowClosed(false);
+            SwellLight(1, LightSettleSeconds);
             Node& node = chest->GetNode();
             NewSequence()
                 .Append(Animate(node).Scale(SpringScale, SpringSeconds))
@@ -80,6 +86,14 @@ void OpenChestEffect::ChangeChestState(OpenChestState state) {
         }
         case OpenChestState::EndAnimation: return;
     }
+}
+
+void OpenChestEffect::SwellLight(float to, float seconds) {
+    swell_.Kill();
+    Node& light = lightEff->GetNode();
+    const float from = light.Scale().x;
+    swell_ = TweenProgress(*this, seconds,
+                           [&light, from, to](float progress) { light.SetScale(from + (to - from) * progress); });
 }
 
 void OpenChestEffect::StartOpen() {
@@ -94,6 +108,7 @@ Routine OpenChestEffect::Opening() {
     Node& cover = lid->GetNode();
     whole.SetScale(DropScale);
     Animate(whole).Scale(1, DropSeconds).SetEase(Ease::OutBounce);
+    SwellLight(LightSwell, SettleSeconds + ShakeSeconds);
     co_await Seconds{SettleSeconds};
 
     cover.SetRotation(-LidRock);

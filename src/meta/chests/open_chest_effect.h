@@ -34,8 +34,10 @@ private:
     Routine Opening();
     void ShowClosed(bool closed);
     void StopTweens();
+    void SwellLight(float to, float seconds);
 
     RoutineHandle opening_;
+    Tween swell_;  ///< Of the light, while the chest makes ready to open.
 };
 
 }  // namespace vosk

@@ -12,8 +12,6 @@ void ExpeditionDetail::BuildView(Node& root) {
                       .Width(400)
                       .As(FIELD(dialog.ButtonRefresh));
     View content = Column({
-        Strip({Paragraph("Pick one: the rarer the expedition, the longer it takes and the more it brings back.", Small)
-                   .Flex()}),
         list,
         Box({reroll.Over(Center)}).Height(ButtonHeight),
     });

@@ -36,6 +36,7 @@ void ResearchLaboratory::Start() {
         node->Init(Data().SkillDictionary.At(node->id));
         SkillPoints[node->id] = node;
         node->button->OnClickCallback = [this, node] { ShowDetail(*node); };
+        if (Node* link = SPMap->Find("Link" + std::to_string(node->id))) Links[node->id] = link->Get<Image>();
     }
 
     Node& panel = *SkillPointDetail->RectTransform;
@@ -106,6 +107,10 @@ void ResearchLaboratory::ReloadSkillData() {
         const int parent = node->SkillParam->ParentId;
         node->SetUnlockAble(parent == SkillEntity::NoParent ||
                             (SkillPoints.contains(parent) && SkillPoints.at(parent)->IsActive()));
+    }
+    for (auto& [id, link] : Links) {
+        link->SetSprite(
+            LoadSprite(SkillPoints.at(id)->IsActive() ? "Images/UI/Lab/link_on" : "Images/UI/Lab/link_off"));
     }
     Game().SkillController->OnSkillChanged();
 }

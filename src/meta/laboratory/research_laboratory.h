@@ -41,6 +41,8 @@ public:
     bool isZoom = true;
     Vec2 currenMapLocation;
     std::map<int, SkillPoint*> SkillPoints;  ///< By skill id.
+    /// The pipe from each skill to the one it needs, by skill id; it glows once the skill is unlocked.
+    std::map<int, Image*> Links;
     SkillPoint* CurrentSkillPoint = nullptr;
     double lastTimeClick = -1;  ///< Of the last click on the laboratory itself; none yet.
 

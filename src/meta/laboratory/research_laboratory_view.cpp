@@ -110,11 +110,11 @@ Vec2 Centre(const Place& place, int tree) {
 }
 
 /// The pipe from a node to the one it needs.
-View Link(Vec2 from, Vec2 to) {
+View Link(int skill, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
     const float degrees = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
     const Vec2 middle = (from + to) / 2;
-    return View("Link")
+    return View("Link" + std::to_string(skill))
         .Backed("Images/UI/Lab/link_off")
         .Size(along.Length(), 28)
         .Place(middle.x, middle.y)
@@ -135,7 +135,7 @@ View Trees(ResearchLaboratory& lab) {
             if (!skill) continue;
             const Vec2 at = Centre(Places[node], tree);
             if (skill->ParentId != SkillEntity::NoParent) {
-                links.push_back(Link(at, Centre(Places[skill->ParentId % 100], tree)));
+                links.push_back(Link(skill->SkillID, at, Centre(Places[skill->ParentId % 100], tree)));
             }
             nodes.push_back(SkillNode(*skill).Named("SkillPoint" + std::to_string(skill->SkillID)).Place(at.x, at.y));
         }

@@ -12,6 +12,8 @@ namespace vosk {
 namespace {
 
 constexpr float EnterPopSeconds = 0.2F;
+constexpr float NudgeSeconds = 0.25F;
+constexpr float NudgeScale = 1.05F;
 
 }  // namespace
 
@@ -35,6 +37,10 @@ void CommonInArea::SetPrice(double price) {
 void CommonInArea::OnClickArea() {
     vosk::WorldMapController& map = *WorldMapController();
     map.hideCurrenButton();
+    // The land answers the finger.
+    Node& land = *AreaInMap->DiffInArea;
+    land.SetScale(NudgeScale);
+    Animate(land).Scale(1, NudgeSeconds);
     if (imgLock->IsActive()) {
         if (UseCash(MinePrice, ContinentType{AreaInMap->ContinentId()})) BuyNewMine();
         return;

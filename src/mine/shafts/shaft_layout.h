@@ -10,9 +10,9 @@ inline constexpr float FloorY = -1.0F;
 
 /// The box's left foot, over which it tips towards the cage.
 inline constexpr engine::Vec2 BoxSpot{-3.22F, FloorY};
-inline constexpr float BoxMiddle = 0.45F;  ///< From its foot.
-inline constexpr float HeapLift = 0.7F;    ///< Of the ore in it, from its foot.
-inline constexpr engine::Vec2 BoxLabelSpot{-2.72F, 0.1F};
+inline constexpr float BoxMiddle = 0.45F;                    ///< From its foot.
+inline constexpr float HeapLift = 0.74F;                     ///< Of the ore in it, from its foot.
+inline constexpr engine::Vec2 BoxLabelSpot{-2.72F, -0.52F};  ///< On the box's side, clear of the ore.
 inline constexpr float BoxLabelWidth = 1.3F;
 inline constexpr engine::Vec2 SignSpot{-2.6F, 0.68F};
 inline constexpr engine::Vec2 PlateSpot{-2.72F, -1.55F};  ///< On the rock under the box.

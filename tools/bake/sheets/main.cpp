@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -182,11 +183,20 @@ private:
             std::ranges::replace(path, '/', '-');
             return fmt::format("{}/{}-{}.png", folder, kind, path);
         };
-        // One contact sheet for each folder of the second level.
+        // One contact sheet for each folder of the second level, or of the third where the second holds so many
+        // pictures that one sheet would be too tall to open.
+        constexpr std::size_t MostOnASheet = 150;
+        const auto folderOf = [](const std::string& path, int depth) {
+            std::size_t end = 0;
+            for (int i = 0; i < depth && end != std::string::npos; ++i) end = path.find('/', end == 0 ? 0 : end + 1);
+            return end == std::string::npos ? path : path.substr(0, end + 1);
+        };
+        std::map<std::string, std::size_t> counts;
+        for (const engine::Sprite* sprite : assets_.AllSprites()) ++counts[folderOf(sprite->path, 2)];
         std::set<std::string> groups;
         for (const engine::Sprite* sprite : assets_.AllSprites()) {
-            const std::size_t end = sprite->path.find('/', sprite->path.find('/') + 1);
-            groups.insert(end == std::string::npos ? sprite->path : sprite->path.substr(0, end + 1));
+            const std::string folder = folderOf(sprite->path, 2);
+            groups.insert(counts[folder] > MostOnASheet ? folderOf(sprite->path, 3) : folder);
         }
         for (const std::string& group : groups) Pictures(fileFor("pictures", group), {group});
         for (const std::string& file : ListFiles(options_.assets)) {
