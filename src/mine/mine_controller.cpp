@@ -45,6 +45,8 @@ constexpr float TallScreenBarScale = 1.6F;
 constexpr float CameraUpDepth = -5;
 constexpr float CameraDownMargin = 2;
 constexpr float CameraDownLift = 6;
+constexpr float CashBounceScale = 1.08F;
+constexpr float CashBounceSeconds = 0.08F;
 
 RemoteSettingsHandler& Remote() {
     return *RemoteSettingsHandler::remoteSettingsHandler;
@@ -201,9 +203,7 @@ void MineController::Update() {
 }
 
 int MineController::NumberActiveCorridor() const {
-    if (!CorridorController) return 0;
-    const auto& levels = CorridorController->CorridorLevelControllers;
-    return static_cast<int>(std::ranges::count_if(levels, &CorridorLevelController::IsActiveMine));
+    return CorridorController ? CorridorController->NumberActiveCorridor() : 0;
 }
 
 std::optional<double> MineController::NextShaftPrice() const {
@@ -261,7 +261,11 @@ void MineController::OnBuyNewShaft() {
 void MineController::UpdateIdleCash() {
     MineModel->UpdateIdleCash();
     const double rate = MineSavegame().IdleCash;
-    if (Save().CurrentMineUnlocked > 0 || rate > 0) IdleCashCounter->SetActive(true);
+    if (Save().CurrentMineUnlocked > 0 || rate > 0) {
+        IdleCashCounter->SetActive(true);
+        const auto& levels = CorridorController->CorridorLevelControllers;
+        if (Save().CurrentMineUnlocked == 0 && !levels.empty()) levels.front()->CompleteTutorial();
+    }
     TextIdleCash->SetText(NumberFormatter::MinifyFormat(rate) + "/s");
     OnUpdateIdleCash.Invoke();
 }
@@ -277,6 +281,8 @@ void MineController::ShowIdleCashGain() {
     vosk::MineSavegame& mine = Data().CurrentMineSavegame();
     const auto seconds = static_cast<std::int64_t>(
         std::min(SecondsOf(Now() - mine.MineLastTimeVisit), static_cast<double>(CONST::IDLE_MAX_SECONDS)));
+    Log("You offline for: {}", seconds);
+    // The boosts count the whole absence, past the cap.
     Game().BoostController->CalculateIdleCashBonus(false);
     // Neither part of what the mine earned away can be owed.
     Dialogs().DialogIdleCash().OnShow(seconds, std::max(static_cast<double>(seconds) * Data().IdleCash(), 0.0),
@@ -342,7 +348,16 @@ Node& MineController::CreateMineObject() const {
 // The counters.
 
 void MineController::OnCashChange() {
-    TextCash->SetText(NumberFormatter::MinifyFormat(Data().Cash()));
+    const std::string text = NumberFormatter::MinifyFormat(Data().Cash());
+    if (text == TextCash->GetText()) return;
+    TextCash->SetText(text);
+    // The counter gives a little bounce whenever its figure changes.
+    Node& counter = TextCash->GetNode();
+    cashBounce_.Kill();
+    counter.SetScale(1);
+    cashBounce_ = NewSequence()
+                      .Append(Animate(counter).Scale(CashBounceScale, CashBounceSeconds))
+                      .Append(Animate(counter).Scale(1, CashBounceSeconds));
 }
 
 void MineController::OnSuperCashChange() {

@@ -180,6 +180,7 @@ private:
 
     /// The first mine whose next prestige the player can pay for; -1 when there is none.
     int currentPrestigeAvailableMineOrder = -1;
+    Tween cashBounce_;
 };
 
 }  // namespace vosk

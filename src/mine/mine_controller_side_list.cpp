@@ -17,19 +17,29 @@ namespace {
 
 constexpr int MostOffersShown = 2;
 
+/// Whether a button of the list came or went this frame, which is when the list is laid out anew.
+bool listChanged = false;
+
+void SetShown(Node& node, bool shown) {
+    if (node.IsActiveSelf() == shown) return;
+    node.SetActive(shown);
+    listChanged = true;
+}
+
 void ShowTimer(ButtonMenuHightlight& button, bool shown, Ticks ticks = 0) {
     if (!button.TimeText) return;
-    button.TimeText->GetNode().Parent()->SetActive(shown);
+    SetShown(*button.TimeText->GetNode().Parent(), shown);
     if (shown) button.TimeText->SetText(NumberFormatter::FormatTimeString(std::int64_t{ticks / TicksPerSecond}));
 }
 
 void Show(Component& button, bool shown) {
-    button.GetNode().SetActive(shown);
+    SetShown(button.GetNode(), shown);
 }
 
 }  // namespace
 
 void MineController::UpdateCheckButtonList() {
+    listChanged = false;
     const bool secondMine = Save().CurrentMineUnlocked > 0;
     const int shafts = NumberActiveCorridor();
     const bool listOpen = secondMine || shafts > 4;
@@ -64,7 +74,7 @@ void MineController::UpdateCheckButtonList() {
     const bool alwaysRate = RemoteSettingsHandler::remoteSettingsHandler->always_show_rate_button;
     Show(*ButtonRate, listOpen && (alwaysRate || Prefs().GetInt(CONST::RATE_CLICK) == 0));
 
-    ButtonDailyReward->GetNode().Parent()->InvalidateLayout();
+    if (listChanged) ButtonDailyReward->GetNode().Parent()->InvalidateLayout();
 }
 
 void MineController::UpdateOfferButtons() {

@@ -24,7 +24,7 @@ using namespace ui;
 
 constexpr float Margin = 24;
 constexpr float BarHeight = 176;
-constexpr float BottomBarHeight = 172;
+constexpr float BottomBarHeight = 144;
 
 /// A child of `parent` built from a view function, at a place in the surface group.
 template <class T>
@@ -112,9 +112,12 @@ View MineName(MineController& mine) {
 }
 
 View LeftColumn(MineController& mine) {
+    // The badge hides with its button while there is no chest.
     View chest = Box({
-                         SideButton("workshop", Tone::Purple).Named("ButtonChest").Tag(tags::ChestIcon),
-                         Badge(Outlined("0", Smallest).Named("ChestCountText")).Over(TopRight, {-6, -6}),
+                         SideButton("workshop", Tone::Purple)
+                             .Named("ButtonChest")
+                             .Tag(tags::ChestIcon)
+                             .With({Badge(Outlined("0", Smallest).Named("ChestCountText")).Over(TopRight, {-6, -6})}),
                      })
                      .Size(SideButtonSide)
                      .Named("ButtonShowChest")
@@ -187,7 +190,7 @@ View BottomBar(MineController& mine) {
                })
         .Spacing(12)
         .Named("BottomBar")
-        .At(Bottom, {0, 16});
+        .At(Bottom, {0, 12});
 }
 
 void BuildHud(Node& root, MineController& mine) {
@@ -231,8 +234,8 @@ void MineController::BuildView(Node& scene) {
     mine.UndergroundController = &underground;
     mine.FacebookFriends = &friends;
 
-    // Authored inactive: the column shows each where it is wanted.
-    Node& barrier = topDown.AddChild("MileStoneLock", false);
+    // Authored inactive, among the rocks, on one of which the column shows it.
+    Node& barrier = underground.TierMileStoneGroup->AddChild("MileStoneLock", false);
     MileStoneLockController::BuildView(barrier);
     mine.MileStoneLockController = barrier.Get<vosk::MileStoneLockController>();
     mine.MineEffectController = &Part<vosk::MineEffectController>(topDown, "MineEffect");

@@ -4,7 +4,6 @@
 #include "meta/laboratory/skill_controller.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/mine_controller.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
 #include "support/game_test.h"
@@ -16,11 +15,7 @@ using State = MileStoneLockController::UnlockState;
 
 class Barrier : public GameTest {
 protected:
-    void SetUp() override {
-        Play("include _veteran.play\n start\n wait 1");
-        // The first shaft's pointer, with its spotlight, would cover the whole screen.
-        Game().TutorialController->RemoveTutorial(TutorialType::NewShaft);
-    }
+    void SetUp() override { Play("include _middle.play\n start\n wait 1"); }
 
     static MileStoneLockController& lock() { return *Game().MineController->MileStoneLockController; }
     static MineSavegame& mine() { return Data().CurrentMineSavegame(); }
@@ -38,6 +33,10 @@ TEST_F(Barrier, TheLaboratoryShortensAndCheapensIt) {
     EXPECT_EQ(lock().Duration(), 1800);
     EXPECT_EQ(lock().TimeText->GetText(), "Time: 30m ");
     EXPECT_EQ(lock().UnlockCost->Cash, 1.8e8);
+
+    // A skill learnt while the barrier stands applies at once; without skills it is back to an hour.
+    Game().SkillController->OnSkillChanged();
+    EXPECT_EQ(lock().Duration(), 3600);
 }
 
 TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
@@ -54,13 +53,14 @@ TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
     EXPECT_EQ(mine().MileStoneStartTime, start - 30 * TicksPerMinute);
 
     Play("restart clean\n wait 0.5");
-    Game().TutorialController->RemoveTutorial(TutorialType::NewShaft);
     lock().ShowLock(1, 2.4e8);
     EXPECT_EQ(lock().State(), State::WatingForUnlock);
     Play("away 1800\n wait 0.2");
     EXPECT_EQ(lock().State(), State::UnlockFinished);
     EXPECT_EQ(mine().MileStoneStartTime, 0);
-    Play("expect UnlockedText\n tap ButtonBreak");
+    Play(
+        "tap-if DialogDailyReward/ButtonClose\n tap-if DialogIdleCash/ButtonCollect\n wait 1\n expect UnlockedText\n "
+        "tap ButtonBreak");
     EXPECT_EQ(lock().State(), State::Init);
     EXPECT_FALSE(lock().GetNode().IsActiveSelf());
 }
@@ -71,7 +71,7 @@ TEST_F(Barrier, ConfirmingTheSkipAfterTheWaitHasEndedChargesNothing) {
     Save().SuperCash = 500;
     Play("wait 0.5\n tap ButtonBreak\n wait 0.2\n tap ButtonUseSuperCash\n wait 0.5");
     // The confirmation stands open while the wait runs out.
-    Play("away 3700\n wait 0.2");
+    Play("clock 3700\n wait 0.2");
     ASSERT_EQ(lock().State(), State::UnlockFinished);
     Play("tap ButtonConfirm\n wait 0.5");
     EXPECT_EQ(Save().SuperCash, 500);

@@ -4,7 +4,6 @@
 #include "engine/core/preferences.h"
 #include "mine/camera/scroll_camera.h"
 #include "mine/mine_controller.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -14,11 +13,7 @@ namespace {
 
 class MineRoot : public GameTest {
 protected:
-    void SetUp() override {
-        Play("include _veteran.play\n start\n wait 1");
-        // The first shaft's pointer, with its spotlight, would cover the whole screen.
-        Game().TutorialController->RemoveTutorial(TutorialType::NewShaft);
-    }
+    void SetUp() override { Play("include _middle.play\n start\n wait 1"); }
 
     static MineController& root() { return *Game().MineController; }
     static void Packs(int daily, int premium, Ticks lastPayout) {

@@ -15,8 +15,8 @@ inline void Run(Callback callback) {
     if (callback) callback();
 }
 
-/// Wraps `callback` so that it does nothing once `owner` is destroyed or frozen. For a callback handed to something that
-/// may outlive its owner: a popup, a dialog, a reply.
+/// Wraps `callback` so that it does nothing once `owner` is destroyed or frozen. For a callback handed to something
+/// that may outlive its owner: a popup, a dialog, a reply.
 template <class F>
 auto Guarded(const Object& owner, F callback) {
     return [life = owner.GetLife(), callback = std::move(callback)](auto&&... args) mutable {

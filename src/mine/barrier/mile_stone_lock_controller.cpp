@@ -163,6 +163,7 @@ void MileStoneLockController::OnClickBreak() {
             GetNode().SetActive(false);
             SetState(UnlockState::Init);
             PlaySound(DATA_RESOURCES::AUDIO::EFFECT_PHADA);
+            MineController().CorridorController->UnlockCompleteAnimation();
             break;
         case UnlockState::WatingForUnlock: ShowToast(DATA_TEXT::WAITING_FOR_UNLOCK); break;
         case UnlockState::Init:

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "mine/boosts/boost_controller.h"
 #include "mine/mine_controller.h"
-#include "mine_dialogs/boosts/dialog_boost_overview.h"
+#include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -28,7 +28,7 @@ void MineBoostController::Start() {
 }
 
 void MineBoostController::OnClickTopMenu() {
-    if (Game().BoostController->HaveBoost()) Dialogs().DialogBoostOverview().OnShow();
+    if (Game().BoostController->HaveBoost()) Dialogs().DialogBoostOverview<BaseDialog>().OnShow();
 }
 
 void MineBoostController::Update() {

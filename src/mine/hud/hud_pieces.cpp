@@ -18,10 +18,10 @@ View SideButton(std::string_view icon, Tone tone, bool timer) {
 }
 
 View BarButton(std::string_view icon, std::string caption, Tone tone) {
-    return PushButton(tone, Column({MenuIcon(icon, 76), Outlined(std::move(caption), Smallest).Width(150)})
+    return PushButton(tone, Column({MenuIcon(icon, 64), Outlined(std::move(caption), Smallest).Width(150)})
                                 .Spacing(0)
                                 .Across(Align::Center))
-        .Size(184, 148);
+        .Size(184, 128);
 }
 
 View Counter(Views children) {
