@@ -40,6 +40,7 @@ void DialogUpgrade::BuildView(Node& root) {
         steps.push_back(TextButton(Steps[i], Tone::Teal, Small)
                             .Size(StepWidth, 96)
                             .Over(Left, {StepWidth / 2 + StepPitch * static_cast<float>(i), 0})
+                            .Named("UpgradeButton")
                             .Among(dialog.UpgradeButton));
     }
 
