@@ -150,28 +150,30 @@ View SideList(MineController& mine) {
             .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
             .Hidden()
             .As(FIELD(mine.ButtonExpedition));
-    const auto offer = [](std::string_view icon) { return SideButton(icon, Tone::Gold, true).Hidden(); };
+    const auto offer = [](std::string_view picture) {
+        return OfferButton("Images/UI/" + std::string(picture)).Hidden();
+    };
     View list = Column({
                            SideButton("daily_reward", Tone::Green, true).Hidden().As(FIELD(mine.ButtonDailyReward)),
                            SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
                            expedition,
                            SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
-                           offer("offer").As(FIELD(mine.ButtonPackageStart)),
-                           offer("offer").As(FIELD(mine.ButtonPackageGold)),
-                           offer("offer").As(FIELD(mine.ButtonPackageRuby)),
-                           offer("offer").As(FIELD(mine.ButtonPackageSand)),
-                           offer("offer").As(FIELD(mine.ButtonPackageSakura)),
-                           offer("gift").As(FIELD(mine.ButtonPackageEpicChest)),
-                           offer("gift").As(FIELD(mine.ButtonPackageLegendChest)),
-                           offer("offer").As(FIELD(mine.ButtonPackageBigSkillPoint)),
-                           offer("offer").As(FIELD(mine.ButtonPackageHappySunday)),
-                           offer("offer").As(FIELD(mine.ButtonPackageInvestment)),
-                           offer("boost").As(FIELD(mine.ButtonPackagePower)),
-                           offer("boost").As(FIELD(mine.ButtonPackageSuperPower)),
+                           offer("NewShop/starter").As(FIELD(mine.ButtonPackageStart)),
+                           offer("Shop/IC").As(FIELD(mine.ButtonPackageGold)),
+                           offer("Shop/ruby").As(FIELD(mine.ButtonPackageRuby)),
+                           offer("Shop/sand").As(FIELD(mine.ButtonPackageSand)),
+                           offer("Shop/sakura").As(FIELD(mine.ButtonPackageSakura)),
+                           offer("NewShop/small_chest").As(FIELD(mine.ButtonPackageEpicChest)),
+                           offer("NewShop/big_chest").As(FIELD(mine.ButtonPackageLegendChest)),
+                           offer("NewShop/big_skill").As(FIELD(mine.ButtonPackageBigSkillPoint)),
+                           offer("Shop/sunday").As(FIELD(mine.ButtonPackageHappySunday)),
+                           offer("NewShop/investment").As(FIELD(mine.ButtonPackageInvestment)),
+                           offer("NewShop/power").As(FIELD(mine.ButtonPackagePower)),
+                           offer("NewShop/super_power").As(FIELD(mine.ButtonPackageSuperPower)),
                            SideButton("free_cash", Tone::Gold, true).Hidden().As(FIELD(mine.ButtonFreeSuperCash)),
                            SideButton("rate", Tone::Teal).Hidden().As(FIELD(mine.ButtonRate)),
                        })
-                    .Spacing(20)
+                    .Spacing(28)
                     .Width(SideButtonSide)
                     .Named("SideList")
                     .At(TopRight, {-Margin, -128});
