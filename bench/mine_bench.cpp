@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/render/draw_list.h"
@@ -24,27 +26,32 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 60;
 constexpr engine::Vec2 RasterSize{720, 1280};
 
-/// A mine of one shaft, bought and at work.
+/// The first mine with one shaft, all three seats taken, so that like the full mine everything is at work.
 constexpr const char* OneShaft = R"(
-include _veteran.play
-set-state /Cash 5000
-set-state /Mines/0/CorridorLevel [1,0]
-set-state /Mines/0/ElevatorLevel 1
-set-state /Mines/0/GroundLevel 1
+include _early.play
+set-state /Mines/0/CorridorLevel [20,0]
+set-state /Mines/0/CorridorCurrentManager {"1":0}
 )";
 
-/// The last mine: thirty shafts at their last level, every seat taken, every skill lit, and boosts running.
+/// The last mine: thirty shafts at their last level, every seat taken, every manager's skill and an ad and an item
+/// boost running.
 std::string FullMine() {
+    constexpr const char* Now = "639082224000000000";
+    constexpr const char* InAnHour = "639082260000000000";
     std::string levels = "[";
     for (int tier = 0; tier < 30; ++tier) levels += tier == 0 ? "800" : ",800";
     levels += "]";
-    return "include _late.play\n"
-           "set-state /Mines/14/CorridorLevel " +
-           levels +
-           "\n"
-           "set-state /Mines/14/MineBoostx2EndTime 639082260000000000\n"
-           "set-state /BoostMultipleEndTime {\"4\":639082260000000000}\n"
-           "set-state /BoostMultipleStartTime {\"4\":639082200000000000}\n";
+    std::string script = "include _late.play\n";
+    script += "set-state /Mines/14/CorridorLevel " + levels + "\n";
+    for (int manager = 0; manager < 30; ++manager) {
+        script += fmt::format("set-state /Mines/14/CorridorManagerDictionary/{}/TimeActiveSkill {}\n", manager, Now);
+    }
+    script += fmt::format("set-state /Mines/14/ElevatorManagerDictionary/0/TimeActiveSkill {}\n", Now);
+    script += fmt::format("set-state /Mines/14/GroundManagerDictionary/0/TimeActiveSkill {}\n", Now);
+    script += fmt::format("set-state /Mines/14/MineBoostx2EndTime {}\n", InAnHour);
+    script += fmt::format("set-state /BoostMultipleEndTime {{\"4\":{}}}\n", InAnHour);
+    script += fmt::format("set-state /BoostMultipleStartTime {{\"4\":{}}}\n", Now);
+    return script;
 }
 
 /// The game, started on a scripted save, and brought to a steady state.

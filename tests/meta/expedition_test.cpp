@@ -48,6 +48,7 @@ TEST_F(ExpeditionScreen, FromTheChoiceToTheRewardAcrossARestart) {
     const auto inventory = Save().Inventory;
     Play(fmt::format("wait 11\n stop\n clock {}\n start\n wait 1", chosen->Duration));
     EXPECT_EQ(Controller().ExpeditionState, ExpeditionState::Completed);
+    EXPECT_THAT(Save().ExpeditionChooseList, testing::Contains(Save().CurrentExpedition)) << "one record again";
     Dialogs().Expedition().OnShow();
     Play("wait 1\n expect CurrentExpedition/ButtonComplete\n expect-no CurrentExpedition/ButtonBoost");
     const auto rewards = Save().CurrentExpedition->ItemID;

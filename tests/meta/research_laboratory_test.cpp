@@ -92,6 +92,10 @@ TEST_F(Laboratory, WithoutEnoughPointsTheButtonWarnsAndNothingIsSpent) {
     Play("tap ButtonUpgrade");
     EXPECT_THAT(TextAt("ToastText"), HasSubstr("Not Enough Skill Points"));
     EXPECT_FALSE(Save().SkillSaveGame.Contains(2));
+
+    // The counters lead to where points are sold.
+    Play("tap ButtonSkillPointGroup\n wait 1");
+    EXPECT_TRUE(Dialogs().FindOpen(DATA_RESOURCES::PREFAB::DIALOG_SUPER_SHOP));
 }
 
 TEST_F(Laboratory, AResetGivesEveryPointBackAndLeavesNothingToBuyForIt) {

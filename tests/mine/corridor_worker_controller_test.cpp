@@ -75,7 +75,7 @@ TEST_F(CorridorWorkerControllerTest, ALegendaryCardSwitchesTheCrewToTheDrill) {
     Play(OpenMine("\"CorridorLevel\":[1]"));
     Play("tap CorridorWorker");
     const CorridorWorkerModel& miner = Shaft().CorridorModel->Worker;
-    Play(Wait(miner.SecondsOneWayStat.Value() + 0.1));
+    Play(Wait(miner.SecondsOneWayStat.Value() + 0.5));
     SkeletonAnimation& figure = *Shaft().CorridorWorkerControllers[0].GetNode().GetInChildren<SkeletonAnimation>();
     EXPECT_EQ(figure.AnimationName(), "dig");
     Save().CurrentActiveCorridorCard = 9;

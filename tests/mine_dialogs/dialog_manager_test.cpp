@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/constants/const.h"
+#include "data/constants/misc_params.h"
 #include "data/text/number_formatter.h"
 #include "engine/core/preferences.h"
 #include "mine/managers/base_manager_controller.h"
@@ -29,6 +30,8 @@ protected:
             "\"CorridorLevel\":[5,5,5,0]}");
         if (!onlyMine)
             Play("set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":1}\n set-state /CurrentMineUnlocked 1");
+        // In the first mine, more cash would bring the pointer at the next shaft, which holds off the dialog's.
+        if (onlyMine) Play("set-state /Cash 150");
         Play("start\n wait 1");
     }
 
@@ -97,8 +100,7 @@ TEST_F(ManagerDialog, GettingUpEndsAnActiveSkillAndStartsItsCooldown) {
     Hire();
     auto seated = Mine().GetCorridorSavegame(1);
     DialogManagerItem& card = *dialog.AssignManager->GetInChildren<DialogManagerItem>();
-    seated->TimeActiveSkill = Now() - 2 * TicksPerSecond;
-    card.OnLoadManagerSaveGame();
+    Play("tap DialogManagerCorridor/AssignManager/ButtonSkill\n wait 2");
     ASSERT_EQ(card.EffectState, EffectState::Active);
 
     Play("tap DialogManagerCorridor/AssignManager/ButtonAssign\n wait 0.1");
@@ -118,11 +120,11 @@ TEST_F(ManagerDialog, ACardCountsTheSkillDownFromTheSharedStartTime) {
     const double active = seated.ActiveTime();
     const double cooldown = seated.CooldownTime();
     ASSERT_GT(active, 12);
-    seated.ManagerSavegame->TimeActiveSkill = Now() - 10 * TicksPerSecond;
-    seated.OnLoadManagerSaveGame();
+    // The seat starts the skill, and the card follows.
+    Play("tap DialogManagerCorridor/AssignManager/ButtonSkill");
     EXPECT_EQ(seated.EffectState, EffectState::Active);
     EXPECT_FALSE(seated.CanStartSkill());
-    Play("wait 0.02");
+    Play("wait 10");
     EXPECT_THAT(TextAt("AssignManager/TextEffectTime"),
                 HasSubstr(NumberFormatter::FormatTimeString(static_cast<std::int64_t>(active - 11))));
 
@@ -216,20 +218,27 @@ protected:
     void SetUp() override { Begin(true); }
 };
 
-TEST_F(FirstMineManagers, TheTutorialLeadsFromTheFirstHireToTheCloseButtonAndTheFirstTaskIsRewardedOnce) {
+TEST_F(FirstMineManagers, TheTutorialLeadsFromTheSeatToTheHireAndTheCloseButtonAndTheFirstTaskIsRewardedOnce) {
     Prefs().SetInt(CONST::COMPLETED_FIRST_TASK, 0);
-    Dialogs().DialogManagerGround().OnShow();
-    Play("wait 0.5\n expect TutorialArrowUI\n tap DialogManagerGround/ButtonHireManager");
+    // The seat of the first shaft, then the hire button.
+    Play("tap-hint\n wait 0.5\n expect DialogManagerCorridor\n expect TutorialArrowUI\n tap-hint");
+    EXPECT_EQ(Mine().CorridorManagerOrder, 1);
     // Only the close button can be tapped now.
-    EXPECT_THAT(ErrorOf("tap DialogManagerGround/ButtonHireManager"), HasSubstr("covered"));
+    EXPECT_THAT(Play("tap-if DialogManagerCorridor/ButtonHireManager"), HasSubstr(R"("tapped":false)"));
+    Play("tap-hint\n wait 1\n expect-no DialogManagerCorridor");
+
+    Play("tap GroundManagerController\n wait 0.5\n tap DialogManagerGround/ButtonHireManager\n wait 1");
     Play("tap DialogManagerGround/ButtonClose\n wait 1\n expect \"You have just been completed the first team\"");
     EXPECT_EQ(Prefs().GetInt(CONST::COMPLETED_FIRST_TASK), 1);
-    Play("tap collectButton\n wait 2");
+    const double cash = Save().Cash;
+    Play("wait 1\n tap collectButton\n wait 2");
+    EXPECT_EQ(Save().Cash, cash + MISC_PARAMS::CASH_REWARD_FIRST_TASK);
 
     // Never again, not even for a first hire elsewhere.
-    Data().CurrentMineSavegame().GroundManagerOrder = 0;
+    Mine().GroundManagerOrder = 0;
+    Save().Cash = 0;  // Which keeps the hire's pointer away.
     Dialogs().DialogManagerGround().OnShow();
-    Play("wait 0.5\n tap DialogManagerGround/ButtonHireManager\n tap DialogManagerGround/ButtonClose\n wait 1");
+    Play("wait 0.5\n tap DialogManagerGround/ButtonClose\n wait 1");
     Play("expect-no \"You have just been completed the first team\"");
 }
 

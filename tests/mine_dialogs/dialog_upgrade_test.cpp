@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         Play(
             "include _middle.play\n"
+            "set-state /Cash 1e80\n"
             "set-state /Mines/1/CorridorLevel [780,10,0]\n"
             "start\n wait 2");
     }
@@ -48,18 +49,19 @@ protected:
 TEST_F(Upgrade, AStepBuysAtMostTheLevelsThatAreLeft) {
     DialogUpgrade& dialog = Open();
     EXPECT_EQ(dialog.LevelUpText->GetText(), "Level up x1");
-    const Vec2 first = dialog.ImageChoose->GetNode().LocalPosition();
+    const Vec2 first = dialog.ImageChoose->GetNode().Position();
     Step(2);
     EXPECT_EQ(dialog.LevelUpText->GetText(), "Level up x20");
     EXPECT_DOUBLE_EQ(dialog.UpgradeCostText->Cash, Shaft().UpgradeCostStat.ValueAtNextLevel(20));
-    EXPECT_FLOAT_EQ(dialog.ImageChoose->GetNode().LocalPosition().x - first.x, 2 * DialogUpgrade::StepPitch);
+    EXPECT_FLOAT_EQ(dialog.ImageChoose->GetNode().Position().x - first.x, 2 * DialogUpgrade::StepPitch);
 
     const double cash = Save().Cash;
     const double price = dialog.UpgradeCostText->Cash;
-    Play("events\n tap UpgradeCorridor/ButtonLevelUp\n expect-event analytics level_up_mine_shaft");
+    Play(
+        "events\n tap UpgradeCorridor/ButtonLevelUp\n wait 0.2\n expect-event analytics level_up_mine_shaft\n"
+        "expect-event analytics 800");
     EXPECT_EQ(Shaft().Level, 800);
     EXPECT_EQ(Save().Cash, cash - price);
-    Play("expect-event analytics 800");
 
     // At the cap nothing more is sold.
     EXPECT_EQ(dialog.ButtonLevelUpText->GetText(), "MAX");

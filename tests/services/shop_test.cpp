@@ -6,6 +6,7 @@
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "mine_dialogs/boosts/dialog_shop_item.h"
 #include "services/server/dialog_coupon.h"
 #include "services/shop/dialog_iap_content.h"
 #include "services/shop/dialog_iap_content_item.h"
@@ -13,6 +14,7 @@
 #include "services/shop/dialog_super_shop_item.h"
 #include "services/shop/iap_package_controller.h"
 #include "shell/game.h"
+#include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -187,6 +189,43 @@ TEST_F(Shop, TheSuperShopSellsSuperCashByThePlaceOfEachProductInTheCatalogue) {
     EXPECT_EQ(Save().SuperCash, superCash + 1700);
     EXPECT_TRUE(Save().PurchasedIAPPackage.empty()) << "super cash is not an offer";
     EXPECT_THAT(events, HasSubstr(R"("data[PackageName]":"supercash.package3","data[PackageValue]":"10")"));
+}
+
+TEST_F(Shop, TheSuperShopShowsOneRowForEachItemInItsUseFormWhileOwned) {
+    const auto& shop = Data().ShopItemDictionary;
+    const int sold = shop.begin()->first;
+    // A boost that only offers give.
+    const auto notSold = std::ranges::find_if(Data().ItemDictionary, [&shop](const auto& entry) {
+        return entry.second.ItemType == ItemType::IncomeFactor && !shop.Contains(entry.first);
+    });
+    ASSERT_NE(notSold, Data().ItemDictionary.end());
+    const int offered = notSold->first;
+    Save().Inventory.Set(sold, 2);
+    Save().Inventory.Set(offered, 1);
+    auto& superShop = Dialogs().DialogSuperShop();
+    for (int show = 0; show < 3; ++show) {
+        superShop.OnShow();
+        Play("wait 0.6");
+        Dialogs().HideAllDialog();
+    }
+    superShop.OnShow();
+    Play("wait 0.6");
+    EXPECT_EQ(superShop.DialogShopBoostItems.size(), static_cast<std::size_t>(shop.Count()) + 1);
+    const DialogShopItem& soldRow = *superShop.DialogShopBoostItems.at(sold);
+    EXPECT_FALSE(soldRow.ButtonBuy->GetNode().IsActiveSelf());
+    EXPECT_EQ(soldRow.ButtonUseTextRemain->GetText(), "2 Left");
+    EXPECT_TRUE(superShop.DialogShopBoostItems.at(offered)->ButtonUse->GetNode().IsActiveSelf());
+
+    // A bought item works at once, so the stock stays as it was.
+    const auto cash =
+        std::ranges::find_if(shop, [](const auto& entry) { return entry.second.ItemType == ItemType::InstantCash; });
+    const double before = Save().Cash;
+    Save().SuperCash = 1e6;
+    superShop.DialogShopBoostItems.at(cash->first)->ButtonBuy->RunAction();
+    Play("wait 0.5\n tap DialogConfirmPurchase/ButtonConfirm\n wait 0.5");
+    EXPECT_GT(Save().Cash, before);
+    EXPECT_EQ(Save().Inventory.Get(cash->first), 0);
+    EXPECT_EQ(Save().SuperCash, 1e6 - cash->second.SuperCashCost);
 }
 
 TEST_F(Shop, TheDevelopersCouponShowsTheTestProductInTheSuperShop) {

@@ -34,7 +34,20 @@ void ExpeditionController::SetCurrentExpedition(std::shared_ptr<ExpeditionSavega
 
 void ExpeditionController::Start() {
     if (Save().ExpeditionChooseList.empty()) RefreshExpedition(true);
+    ShareCurrentWithOffer();
     LoadCurrentState();
+}
+
+void ExpeditionController::ShareCurrentWithOffer() {
+    const auto& current = CurrentExpedition();
+    if (!current) return;
+    const auto same = [&current](const ExpeditionSavegame& offer) {
+        return offer.Rarity == current->Rarity && offer.ItemID == current->ItemID &&
+               offer.StartTime == current->StartTime && offer.Duration == current->Duration;
+    };
+    for (auto& offer : Save().ExpeditionChooseList) {
+        if (offer && same(*offer)) offer = current;
+    }
 }
 
 void ExpeditionController::Update() {

@@ -57,6 +57,9 @@ protected:
 
 private:
     void Update() override;
+    /// A save read back holds the expedition under way and the offer it was chosen from as two equal records; they
+    /// are made one again.
+    void ShareCurrentWithOffer();
 };
 
 }  // namespace vosk

@@ -57,6 +57,7 @@ void ResearchLaboratory::Start() {
     ReloadSkillData();
     OnCashChangeCallback();
     OnSkillPointChangeCallback();
+    ShowCurrentTree();
 }
 
 void ResearchLaboratory::OnShow() {
@@ -70,7 +71,18 @@ void ResearchLaboratory::OnShow() {
     if (!SkillPoints.empty()) {
         OnCashChangeCallback();
         OnSkillPointChangeCallback();
+        ShowCurrentTree();
     }
+}
+
+void ResearchLaboratory::ShowCurrentTree() {
+    // Each tree's root is the skill of id 100 times its continent.
+    constexpr int TreeIds = 100;
+    constexpr float Headroom = 280;
+    const auto root = SkillPoints.find(TreeIds * Index(CurrentContinent()));
+    if (root == SkillPoints.end()) return;
+    const float fromTop = (SPMap->Size().y / 2 - root->second->GetNode().LocalPosition().y) * SPMap->Scale().y;
+    scrollRect->SetOffsetY(fromTop - Headroom);
 }
 
 void ResearchLaboratory::ShowGroups() {

@@ -75,6 +75,8 @@ private:
     void FixedUpdate() override;
     void CheckPinch();
     void ShowGroups();
+    /// Scrolls the tree of the continent being played into view.
+    void ShowCurrentTree();
 };
 
 }  // namespace vosk

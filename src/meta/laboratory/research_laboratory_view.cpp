@@ -145,8 +145,8 @@ View Trees(ResearchLaboratory& lab) {
         .As(FIELD(lab.SPMap));
 }
 
-View Counter(std::string_view icon, Text*& text, std::string_view name) {
-    return Row({Icon(icon, 56), Outlined("0", Normal).As(text, name)}).Spacing(4);
+View Counter(std::string_view icon, Text*& text, std::string_view name, float size = Normal) {
+    return Row({Icon(icon, size * 1.3F), Outlined("0", size).As(text, name)}).Spacing(4);
 }
 
 }  // namespace
@@ -176,9 +176,9 @@ void ResearchLaboratory::BuildView(engine::Node& root) {
                     .As(FIELD(lab.ButtonSkillPointGroup)),
                 Spacer(),
                 Column({
-                           Counter("Sheets/sprites1/button_coin", FIELD(lab.TextCash)),
-                           Counter("Sheets/sprites1/sand_cash", FIELD(lab.TextSandCash)),
-                           Counter("Sheets/sprites1/sakura_cash", FIELD(lab.TextSakuraCash)),
+                           Counter("Sheets/sprites1/button_coin", FIELD(lab.TextCash), Small),
+                           Counter("Sheets/sprites1/sand_cash", FIELD(lab.TextSandCash), Small),
+                           Counter("Sheets/sprites1/sakura_cash", FIELD(lab.TextSakuraCash), Small),
                        })
                     .Spacing(0)
                     .Across(Align::End),

@@ -62,9 +62,13 @@ void CorridorWorkerController::StartMining() {
     inAnimation = true;
     CorridorWorkerState = CorridorWorkerState::WalkingFromStorageToStones;
     Tutorial().RemoveTutorial(TutorialType::WorkerCorridor, true);
-    skeletonAnimation().SetFlipX(true);
+    SkeletonAnimation& figure = skeletonAnimation();
+    const bool fromRest = figure.AnimationName() == ANIMATION::CORRIDOR_WORKER_IDLE;
+    figure.SetFlipX(true);
     WalkTo(corridorDeltaX + corridorLength, CorridorWorkerModel->SecondsOneWayStat.Value(),
            ANIMATION::CORRIDOR_WORKER_WALK, [this] { StartDigging(); });
+    // From a standstill he crouches into his first step.
+    if (fromRest) LeadInto(ANIMATION::CORRIDOR_WORKER_TRANSITION_IDLE_WALK, ANIMATION::CORRIDOR_WORKER_WALK);
 }
 
 void CorridorWorkerController::StartDigging() {
@@ -73,9 +77,16 @@ void CorridorWorkerController::StartDigging() {
     const auto factor =
         static_cast<float>(CorridorLevelController->CorridorModel->BonusContainer.TotalGainPerSecondFactor());
     PlayLoop(digAnimation, factor > 1 ? factor : 1);
+    LeadInto(ANIMATION::CORRIDOR_WORKER_TRANSITION_WALK_DIG, digAnimation);
     const double seconds = CorridorWorkerModel->SecondsTillCapacityReachedStat.Value();
     CorridorLevelController->RunProgressBar(static_cast<float>(seconds));
     Wait(seconds, [this] { StartWalkBack(); });
+}
+
+void CorridorWorkerController::LeadInto(std::string_view transition, std::string_view loop) {
+    SkeletonAnimation& figure = skeletonAnimation();
+    figure.SetAnimation(transition, false);
+    figure.AddAnimation(loop, true);
 }
 
 void CorridorWorkerController::StartWalkBack() {

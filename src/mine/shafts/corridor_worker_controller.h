@@ -35,6 +35,8 @@ private:
     void StartDigging();
     void StartWalkBack();
     void OnCompleteMining();
+    /// Plays a short move between two poses, then loops the next at the same pace.
+    void LeadInto(std::string_view transition, std::string_view loop);
 
     std::string_view digAnimation = ANIMATION::CORRIDOR_WORKER_DIG;
 };

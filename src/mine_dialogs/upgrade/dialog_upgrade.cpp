@@ -115,6 +115,10 @@ void DialogUpgrade::Start() {
     ButtonLevelUp->OnClickCallback = [this] { OnClickLevelUp(); };
     WorkerIcon->SetSprite(LoadSprite(DATA_RESOURCES::IMAGE::AVATAR_AREA.at(Index(ManagerArea) - 1)));
     WorkerCard = &InstantiateTemplate<vosk::WorkerCard>(DATA_RESOURCES::PREFAB::WORKER_CARD, WorkerCardSlot);
+    // The workshop's card, made to fit the slot.
+    const Vec2 card = WorkerCard->GetNode().Size();
+    const Vec2 slot = WorkerCardSlot->Size();
+    if (card.x > 0 && card.y > 0) WorkerCard->GetNode().SetScale(std::min({1.0F, slot.x / card.x, slot.y / card.y}));
     WorkerCard->button->OnClickCallback = [] { Dialogs().WorkShop().OnShow(); };
     Game().OnWorkshopChangeCallback.Add(*this, [this] { OnWorkshopChangeCallback(); });
     OnWorkshopChangeCallback();
@@ -132,8 +136,9 @@ void DialogUpgrade::CreateRows() {
 void DialogUpgrade::ChooseStep(int step) {
     UpgradeFactor = vosk::UpgradeFactor{step};
     Node& highlight = ImageChoose->GetNode();
-    if (_imageChooseInitPosition == Vec2{}) _imageChooseInitPosition = highlight.LocalPosition();
-    highlight.SetLocalPosition(_imageChooseInitPosition + Vec2{StepPitch * static_cast<float>(step), 0});
+    // It is pinned to its row, so it moves by its pin.
+    if (_imageChooseInitPosition == Vec2{}) _imageChooseInitPosition = highlight.AnchoredPosition();
+    highlight.SetAnchoredPosition(_imageChooseInitPosition + Vec2{StepPitch * static_cast<float>(step), 0});
     UpdateData();
 }
 
