@@ -26,6 +26,11 @@ constexpr float Margin = 24;
 constexpr float BarHeight = 176;
 constexpr float BottomBarHeight = 144;
 
+/// A piece that hangs from a corner of the top bar, so that it follows the bar when a tall screen deepens it.
+View Hang(Vec2 corner, View piece) {
+    return Box({std::move(piece)}).At(corner);
+}
+
 /// A child of `parent` built from a view function, at a place in the surface group.
 template <class T>
 T& Part(Node& parent, std::string name, Vec2 place = {}) {
@@ -34,6 +39,12 @@ T& Part(Node& parent, std::string name, Vec2 place = {}) {
     T::BuildView(node);
     return *node.Get<T>();
 }
+
+// What hangs below the bar.
+View IdleCounter(MineController& mine, MineBoostController& boosts);
+View MineName(MineController& mine);
+View LeftColumn(MineController& mine);
+View SideList(MineController& mine);
 
 View TopBar(MineController& mine, MineBoostController& boosts) {
     const ContinentType continent = BaseController::CurrentContinent();
@@ -50,7 +61,7 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
             .Spacing(0)
             .Add<UIButtonController>()
             .As(FIELD(mine.CashCounter))
-            .At(TopLeft, {Margin, -12});
+            .At(BottomLeft, {Margin, 51});
     View superCash =
         Counter({
                     Icon(DATA_RESOURCES::IMAGE::ICON_SUPER_CASH, 56).Tag(tags::SuperCashIcon),
@@ -60,16 +71,16 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
             .Add<UIButtonController>()
             .Hidden()
             .As(FIELD(mine.SuperCashCounter))
-            .At(TopRight, {-Margin, -36});
+            .At(BottomRight, {-Margin, 68});
     View cashBoost = BoostPanel(FIELD(boosts.CashMultipleText), FIELD(boosts.CashDurationText))
                          .As(FIELD(boosts.PanelX2Cash))
-                         .At(TopRight, {-Margin, -112});
+                         .At(BottomRight, {-Margin, 12});
     return View("TopMenu")
         .Backed("hud_bar")
         .Add<UIButtonController>()
         .Span(Top, 0, 0)
         .Height(BarHeight)
-        .With({cash, superCash, cashBoost})
+        .With({cash, superCash, cashBoost, IdleCounter(mine, boosts), MineName(mine), LeftColumn(mine), SideList(mine)})
         .Set<Image>([&mine](Image& image) { mine.TopMenu = &image; });
 }
 
@@ -88,11 +99,8 @@ View IdleCounter(MineController& mine, MineBoostController& boosts) {
     // The idle boost shows only with its counter.
     View idleBoost =
         BoostPanel(FIELD(boosts.IdleMultipleText), FIELD(boosts.IdleDurationText)).As(FIELD(boosts.PanelX2IdleCash));
-    return Row({counter, idleBoost})
-        .Spacing(8)
-        .Hidden()
-        .As(FIELD(mine.IdleCashCounter))
-        .At(TopLeft, {Margin, -BarHeight - 8});
+    View row = Row({counter, idleBoost}).Spacing(8).Hidden().As(FIELD(mine.IdleCashCounter)).At(TopLeft, {Margin, -8});
+    return Hang(BottomLeft, std::move(row));
 }
 
 View MineName(MineController& mine) {
@@ -108,7 +116,7 @@ View MineName(MineController& mine) {
             .Add<UIButtonController>()
             .As(FIELD(mine.ButtonPrestigeGroup));
     // Under the super cash, clear of the idle cash and its boost.
-    return Box({group.At(TopRight)}).Named("MineNameGroup").Hidden().At(TopRight, {-Margin, -BarHeight - 12});
+    return Box({group.At(TopRight, {-Margin, -12})}).Named("MineNameGroup").Hidden().At(BottomRight);
 }
 
 View LeftColumn(MineController& mine) {
@@ -125,14 +133,15 @@ View LeftColumn(MineController& mine) {
                          mine.ButtonShowChest = &node.Add<vosk::ButtonShowChest>();
                          mine.ButtonShowChest->ChestCountText = node.Find("ChestCountText")->Get<Text>();
                      });
-    return Column({
-                      SideButton("settings", Tone::Teal).Hidden().As(FIELD(mine.ButtonSetting)),
-                      SideButton("friends", Tone::Teal).Hidden().As(FIELD(mine.ButtonFriends)),
-                      chest,
-                  })
-        .Spacing(16)
-        .Width(SideButtonSide)
-        .At(TopLeft, {Margin, -BarHeight - 128});
+    View column = Column({
+                             SideButton("settings", Tone::Teal).Hidden().As(FIELD(mine.ButtonSetting)),
+                             SideButton("friends", Tone::Teal).Hidden().As(FIELD(mine.ButtonFriends)),
+                             chest,
+                         })
+                      .Spacing(16)
+                      .Width(SideButtonSide)
+                      .At(TopLeft, {Margin, -128});
+    return Hang(BottomLeft, std::move(column));
 }
 
 View SideList(MineController& mine) {
@@ -141,31 +150,34 @@ View SideList(MineController& mine) {
             .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
             .Hidden()
             .As(FIELD(mine.ButtonExpedition));
-    const auto offer = [](std::string_view icon) { return SideButton(icon, Tone::Gold, true).Hidden(); };
-    return Column({
-                      SideButton("daily_reward", Tone::Green, true).Hidden().As(FIELD(mine.ButtonDailyReward)),
-                      SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
-                      expedition,
-                      SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
-                      offer("offer").As(FIELD(mine.ButtonPackageStart)),
-                      offer("offer").As(FIELD(mine.ButtonPackageGold)),
-                      offer("offer").As(FIELD(mine.ButtonPackageRuby)),
-                      offer("offer").As(FIELD(mine.ButtonPackageSand)),
-                      offer("offer").As(FIELD(mine.ButtonPackageSakura)),
-                      offer("gift").As(FIELD(mine.ButtonPackageEpicChest)),
-                      offer("gift").As(FIELD(mine.ButtonPackageLegendChest)),
-                      offer("offer").As(FIELD(mine.ButtonPackageBigSkillPoint)),
-                      offer("offer").As(FIELD(mine.ButtonPackageHappySunday)),
-                      offer("offer").As(FIELD(mine.ButtonPackageInvestment)),
-                      offer("boost").As(FIELD(mine.ButtonPackagePower)),
-                      offer("boost").As(FIELD(mine.ButtonPackageSuperPower)),
-                      SideButton("free_cash", Tone::Gold, true).Hidden().As(FIELD(mine.ButtonFreeSuperCash)),
-                      SideButton("rate", Tone::Teal).Hidden().As(FIELD(mine.ButtonRate)),
-                  })
-        .Spacing(20)
-        .Width(SideButtonSide)
-        .Named("SideList")
-        .At(TopRight, {-Margin, -BarHeight - 128});
+    const auto offer = [](std::string_view picture) {
+        return OfferButton("Images/UI/" + std::string(picture)).Hidden();
+    };
+    View list = Column({
+                           SideButton("daily_reward", Tone::Green, true).Hidden().As(FIELD(mine.ButtonDailyReward)),
+                           SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
+                           expedition,
+                           SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
+                           offer("NewShop/starter").As(FIELD(mine.ButtonPackageStart)),
+                           offer("Shop/IC").As(FIELD(mine.ButtonPackageGold)),
+                           offer("Shop/ruby").As(FIELD(mine.ButtonPackageRuby)),
+                           offer("Shop/sand").As(FIELD(mine.ButtonPackageSand)),
+                           offer("Shop/sakura").As(FIELD(mine.ButtonPackageSakura)),
+                           offer("NewShop/small_chest").As(FIELD(mine.ButtonPackageEpicChest)),
+                           offer("NewShop/big_chest").As(FIELD(mine.ButtonPackageLegendChest)),
+                           offer("NewShop/big_skill").As(FIELD(mine.ButtonPackageBigSkillPoint)),
+                           offer("Shop/sunday").As(FIELD(mine.ButtonPackageHappySunday)),
+                           offer("NewShop/investment").As(FIELD(mine.ButtonPackageInvestment)),
+                           offer("NewShop/power").As(FIELD(mine.ButtonPackagePower)),
+                           offer("NewShop/super_power").As(FIELD(mine.ButtonPackageSuperPower)),
+                           SideButton("free_cash", Tone::Gold, true).Hidden().As(FIELD(mine.ButtonFreeSuperCash)),
+                           SideButton("rate", Tone::Teal).Hidden().As(FIELD(mine.ButtonRate)),
+                       })
+                    .Spacing(28)
+                    .Width(SideButtonSide)
+                    .Named("SideList")
+                    .At(TopRight, {-Margin, -128});
+    return Hang(BottomRight, std::move(list));
 }
 
 View CameraButtons(MineController& mine) {
@@ -198,10 +210,6 @@ void BuildHud(Node& root, MineController& mine) {
     mine.MineBoostController = &boosts;
     Box({
             TopBar(mine, boosts),
-            IdleCounter(mine, boosts),
-            MineName(mine),
-            LeftColumn(mine),
-            SideList(mine),
             CameraButtons(mine),
             BottomBar(mine),
         })

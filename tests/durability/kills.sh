@@ -23,7 +23,8 @@ clock=$(date -u -d 2026-03-04T12:00:00 +%s)
 printf 'include %s/_middle.play\nstart\nwait 2\nstop clean\n' "$scenarios" |
     "$playtest" --profile "$profile" --clock "$(iso "$clock")" >/dev/null 2>&1
 
-# Play is measured on one line: a run that starts at clock c, after p seconds of play, maps clock t to p + t - c.
+# Play is measured on one line: a run that starts at clock c, from a save of p seconds of play, maps clock t to
+# p + t - c.
 starts=()
 before=()
 played=0
@@ -32,6 +33,8 @@ for ((i = 0; i < count; i++)); do
     clock=$((clock + 100000))
     starts+=("$clock")
     before+=("$played")
+    # Emptied here, since a kill may come before the shell that starts the game has opened the file.
+    : >"$work/out"
     { echo start; yes "wait 1"; } |
         "$playtest" --profile "$profile" --clock "$(iso "$clock")" >"$work/out" 2>/dev/null &
     sleep "$((RANDOM % 2)).$((RANDOM % 1000))"
@@ -59,5 +62,7 @@ for ((i = 0; i < count; i++)); do
         echo "kill $i: the save is $age s of play old"
         exit 1
     fi
+    # The next run goes on from what was saved; the play lost here is lost once.
+    played=$((played - age))
 done
 echo "$count kills; the oldest save was $worst s of play old"

@@ -53,15 +53,25 @@ TEST_F(SkeletonAnimationTest, AListenerMayReplaceTheAnimationAndItsQueue) {
     EXPECT_EQ(skeleton->AnimationName(), "rest");
 }
 
-TEST_F(SkeletonAnimationTest, AnInfiniteSpeedCompletesOnceAFrameAndLeavesASoundPose) {
-    skeleton->SetAnimation("slide", true);
-    skeleton->SetTimeScale(std::numeric_limits<float>::infinity());
-    engine.Frame(0);
-    Play(0.25);
-    EXPECT_EQ(events.size(), 4U);
-    skeleton->SetTimeScale(1);
-    Play(0.5);
-    EXPECT_NEAR(DrawnX(), 100, 0.1);
+TEST_F(SkeletonAnimationTest, AHugeOrInfiniteSpeedCompletesOnceAFrameAndLeavesASoundPose) {
+    constexpr float Infinite = std::numeric_limits<float>::infinity();
+    for (const float scale : {1e30F, std::numeric_limits<float>::max(), Infinite}) {
+        skeleton->SetAnimation("slide", true);
+        skeleton->SetTimeScale(scale);
+        engine.Frame(0);
+        events.clear();
+        Play(0.25);
+        EXPECT_THAT(events, ElementsAre("completed slide", "completed slide", "completed slide", "completed slide"))
+            << scale;
+        skeleton->SetTimeScale(1);
+        Play(0.5);
+        // A finite speed leaves the loop anywhere in its course; an infinite one at its start.
+        const float x = DrawnX();
+        EXPECT_TRUE(x >= -0.1F && x <= 200.1F) << scale << ": " << x;
+        if (scale == Infinite) {
+            EXPECT_NEAR(x, 100, 0.1);
+        }
+    }
 }
 
 TEST_F(SkeletonAnimationTest, BlendsWhileSeenAndWaitsWhileInactive) {

@@ -77,6 +77,8 @@ TEST_F(Workshop, Gallery) {
     Look("warehouse_legendary");
     Dialogs().DialogWSInfo().OnShow();
     Look("info");
+    Play("tap DialogWSInfo/ButtonClose\n wait 0.5\n tap 540 600\n wait 0.5\n tap BuyChest\n wait 1");
+    Look("buy_chests");
 }
 
 }  // namespace

@@ -49,11 +49,11 @@ protected:
 TEST_F(Upgrade, AStepBuysAtMostTheLevelsThatAreLeft) {
     DialogUpgrade& dialog = Open();
     EXPECT_EQ(dialog.LevelUpText->GetText(), "Level up x1");
-    const Vec2 first = dialog.ImageChoose->GetNode().LocalPosition();
+    const Vec2 first = dialog.ImageChoose->GetNode().Position();
     Step(2);
     EXPECT_EQ(dialog.LevelUpText->GetText(), "Level up x20");
     EXPECT_DOUBLE_EQ(dialog.UpgradeCostText->Cash, Shaft().UpgradeCostStat.ValueAtNextLevel(20));
-    EXPECT_FLOAT_EQ(dialog.ImageChoose->GetNode().LocalPosition().x - first.x, 2 * DialogUpgrade::StepPitch);
+    EXPECT_FLOAT_EQ(dialog.ImageChoose->GetNode().Position().x - first.x, 2 * DialogUpgrade::StepPitch);
 
     const double cash = Save().Cash;
     const double price = dialog.UpgradeCostText->Cash;

@@ -4,17 +4,34 @@
 
 namespace vosk::ui {
 
+namespace {
+
+/// The small box under a button in which its timer runs.
+View WithTimer(View button) {
+    View box = Plate({Outlined("0s", Smallest).Width(120).Named("TimeText")}).Padding(10, 0).Height(40);
+    return button.With({box.Hidden().Named("TimeBox").Over(Bottom, {0, -8})}).Do([](Node& node) {
+        node.Get<ButtonMenuHightlight>()->TimeText = node.Find("TimeText")->Get<Text>();
+    });
+}
+
+}  // namespace
+
 View SideButton(std::string_view icon, Tone tone, bool timer) {
     View button = View("Button")
                       .Add<Image>(ButtonArt(tone))
                       .Add<ButtonMenuHightlight>()
                       .Size(SideButtonSide)
                       .With({MenuIcon(icon, SideButtonSide - 28).Over(Center, {0, 4})});
-    if (!timer) return button;
-    View box = Plate({Outlined("0s", Smallest).Width(120).Named("TimeText")}).Padding(10, 0).Height(40);
-    return button.With({box.Hidden().Named("TimeBox").Over(Bottom, {0, -8})}).Do([](Node& node) {
-        node.Get<ButtonMenuHightlight>()->TimeText = node.Find("TimeText")->Get<Text>();
-    });
+    return timer ? WithTimer(std::move(button)) : button;
+}
+
+View OfferButton(std::string_view picture) {
+    // The offer's own picture is a card that spills a little over its plate.
+    return WithTimer(View("Button")
+                         .Add<Image>(ButtonArt(Tone::Gold))
+                         .Add<ButtonMenuHightlight>()
+                         .Size(SideButtonSide)
+                         .With({Icon(picture, SideButtonSide + 20).Over(Center, {0, 6})}));
 }
 
 View BarButton(std::string_view icon, std::string caption, Tone tone) {

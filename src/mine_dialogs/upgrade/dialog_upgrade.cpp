@@ -136,8 +136,9 @@ void DialogUpgrade::CreateRows() {
 void DialogUpgrade::ChooseStep(int step) {
     UpgradeFactor = vosk::UpgradeFactor{step};
     Node& highlight = ImageChoose->GetNode();
-    if (_imageChooseInitPosition == Vec2{}) _imageChooseInitPosition = highlight.LocalPosition();
-    highlight.SetLocalPosition(_imageChooseInitPosition + Vec2{StepPitch * static_cast<float>(step), 0});
+    // It is pinned to its row, so it moves by its pin.
+    if (_imageChooseInitPosition == Vec2{}) _imageChooseInitPosition = highlight.AnchoredPosition();
+    highlight.SetAnchoredPosition(_imageChooseInitPosition + Vec2{StepPitch * static_cast<float>(step), 0});
     UpdateData();
 }
 

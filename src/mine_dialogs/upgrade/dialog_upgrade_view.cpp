@@ -32,10 +32,7 @@ void DialogUpgrade::BuildView(Node& root) {
                          .Backed("well")
                          .Flex();
 
-    Views steps{Picture("highlight")
-                    .Size(StepWidth + 16, 112)
-                    .Over(Left, {(StepWidth + 16) / 2 - 8, 0})
-                    .As(FIELD(dialog.ImageChoose))};
+    Views steps;
     for (std::size_t i = 0; i < Steps.size(); ++i) {
         steps.push_back(TextButton(Steps[i], Tone::Teal, Small)
                             .Size(StepWidth, 96)
@@ -43,6 +40,9 @@ void DialogUpgrade::BuildView(Node& root) {
                             .Named("UpgradeButton")
                             .Among(dialog.UpgradeButton));
     }
+    // A glowing ring over the chosen step.
+    steps.push_back(
+        Picture("highlight").Size(StepWidth + 32, 128).Over(Left, {StepWidth / 2, 0}).As(FIELD(dialog.ImageChoose)));
 
     View levelUp =
         Row({
@@ -57,7 +57,7 @@ void DialogUpgrade::BuildView(Node& root) {
     View content = Column({
                               Row({worker, milestone}).Spacing(24),
                               Column().Spacing(8).As(FIELD(dialog.ParamContent)),
-                              Box(std::move(steps)).Height(112),
+                              Box(std::move(steps)).Height(136),
                               levelUp,
                           })
                        .Spacing(24);

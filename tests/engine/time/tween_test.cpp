@@ -1,4 +1,5 @@
 #include "engine/engine_fixture.h"
+#include "engine/ui/image.h"
 
 namespace vosk::engine {
 namespace {
@@ -62,6 +63,30 @@ TEST_F(Tweens, NeverCompletesOnceEnded) {
         EXPECT_EQ(journal.Take(), "") << &end - endings;
         EXPECT_FALSE(tween.IsActive());
     }
+}
+
+TEST_F(Tweens, WorldMovesAllowForTheParentAndTweensOfOneAxisOrChannelLeaveTheRest) {
+    Node& parent = Node::Create("parent");
+    parent.SetPosition({100, 0});
+    parent.SetScale(2);
+    Node& child = parent.AddChild("child");
+    Image& image = child.Add<Image>();
+    image.SetColor(Color::Rgb(0xFF0000));
+    owner.Animate(child).MoveX(300, 1);
+    owner.Animate(child).MoveY(50, 0.5F);
+    owner.Animate(child).Resize({40, 20}, 1);
+    owner.Animate(image).Fade(0.5F, 1);
+    Track(2);
+    EXPECT_THAT(child.Position(), IsAt(200, 50));
+    EXPECT_THAT(child.Size(), IsAt(20, 10));
+    Track(2);
+    EXPECT_THAT(child.Position(), IsAt(300, 50));
+    EXPECT_THAT(child.LocalPosition(), IsAt(100, 25));
+    EXPECT_EQ(image.GetColor(), Color::Rgb(0xFF0000, 0.5F));
+
+    owner.Animate(image).Tint(Color::Rgb(0x0000FF), 1);
+    Track(1);
+    EXPECT_EQ(image.GetColor(), (Color{0.75F, 0, 0.25F, 0.625F}));
 }
 
 TEST_F(Tweens, LoopsRestartOrReturn) {

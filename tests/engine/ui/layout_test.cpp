@@ -137,6 +137,11 @@ TEST_F(Layouts, AGridFillsRowsFromTheTopAndMayCentreTheLast) {
     grid.SetDef(def);
     Frames();
     EXPECT_EQ(panel.Child(3).WorldRect(), (Rect{{150, 180}, {250, 230}}));
+
+    panel.Child(1).SetActive(false);
+    Frames();
+    EXPECT_EQ(panel.Size().y, 50);
+    EXPECT_EQ(panel.Child(3).WorldRect(), (Rect{{260, 250}, {360, 300}}));
 }
 
 }  // namespace
