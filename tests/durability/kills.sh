@@ -33,6 +33,8 @@ for ((i = 0; i < count; i++)); do
     clock=$((clock + 100000))
     starts+=("$clock")
     before+=("$played")
+    # Emptied here, since a kill may come before the shell that starts the game has opened the file.
+    : >"$work/out"
     { echo start; yes "wait 1"; } |
         "$playtest" --profile "$profile" --clock "$(iso "$clock")" >"$work/out" 2>/dev/null &
     sleep "$((RANDOM % 2)).$((RANDOM % 1000))"

@@ -85,7 +85,7 @@ void DialogMineOverview::CreateManagerItem(CorridorLevelController& shaft, int t
 
 void DialogMineOverview::UpdateData() {
     const auto* shafts = Shafts();
-    if (DialogManagerItems.empty() || !shafts) return;
+    if (DialogManagerItems.empty() || !shafts) return ShowActivateAll(false);
     const MineModel& model = *Game().MineController->MineModel;
 
     double total = 0;
@@ -112,6 +112,10 @@ void DialogMineOverview::UpdateData() {
         row->ValueGroupController->ValueGreen->SetText(text + "%");
         anyReady = anyReady || row->CanStartSkill();
     }
+    ShowActivateAll(anyReady);
+}
+
+void DialogMineOverview::ShowActivateAll(bool anyReady) {
     ButtonActiveAll->SetInteractable(anyReady);
     ButtonActiveAll->GetImage()->SetColor(anyReady ? colors::White : Greyed);
 }

@@ -34,6 +34,7 @@ private:
     void DestroyRows();
     void CreateManagerItem(CorridorLevelController& shaft, int tier);
     void UpdateData();
+    void ShowActivateAll(bool anyReady);
     void OnClickActive(int tier);
     void OnClickActivateAll();
 
