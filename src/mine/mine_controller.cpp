@@ -1,15 +1,15 @@
 #include "mine/mine_controller.h"
-#include "engine/text/text.h"
-#include "engine/ui/image.h"
-#include "engine/world/camera.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "data/constants/analytic_event.h"
 #include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
-#include "engine/input/input.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "meta/idle_cash/dialog_idle_cash.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
