@@ -56,20 +56,20 @@ Routine AudioController::Play(std::string clip) {
     if (clip != DATA_RESOURCES::AUDIO::EFFECT_CLICK) {
         Use<Audio>().PlayOnce(clip);
         StartRoutine(BlockClicks());
-    } else if (!haveOtherSoundPlay) {
+    } else if (haveOtherSoundPlay == 0) {
         StartRoutine(PlayClickUnlessDrowned());
     }
 }
 
 Routine AudioController::PlayClickUnlessDrowned() {
     co_await Seconds{ClickWaitSeconds};
-    if (!haveOtherSoundPlay) Use<Audio>().PlayOnce(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
+    if (haveOtherSoundPlay == 0) Use<Audio>().PlayOnce(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
 }
 
 Routine AudioController::BlockClicks() {
-    haveOtherSoundPlay = true;
+    ++haveOtherSoundPlay;
     co_await Seconds{ClickWaitSeconds};
-    haveOtherSoundPlay = false;
+    --haveOtherSoundPlay;
 }
 
 }  // namespace vosk

@@ -28,7 +28,8 @@ private:
 
     std::string music_;  ///< Empty until a track is set.
     bool isPlaying = false;
-    bool haveOtherSoundPlay = false;
+    /// Effects other than the click that started within the last moment; each one keeps clicks away for its own.
+    int haveOtherSoundPlay = 0;
 };
 
 /// `PlayOneShot` on the game's audio controller.

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/text/text.h"
 #include "meta/laboratory/skill_controller.h"
@@ -63,6 +63,29 @@ TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
         "tap ButtonBreak");
     EXPECT_EQ(lock().State(), State::Init);
     EXPECT_FALSE(lock().GetNode().IsActiveSelf());
+}
+
+TEST_F(Barrier, TwoVideosTakeAnHourOffAndThenTheButtonCoolsDownUntilTheBarrierIsBroken) {
+    lock().ShowLock(6, 1.53e16);
+    Save().Cash = 1e17;
+    Play("wait 0.5\n tap ButtonBreak\n wait 0.5");
+    const Ticks start = mine().MileStoneStartTime;
+    const auto watch = [this] { Play("tap ButtonWatchAd\n wait 5.2\n tap VideoSheet/ButtonClose\n wait 1"); };
+    watch();
+    EXPECT_EQ(mine().MileStoneStartTime, start - 30 * TicksPerMinute);
+    EXPECT_EQ(mine().AdMileStoneCount, 1);
+    watch();
+    EXPECT_EQ(mine().MileStoneStartTime, start - 60 * TicksPerMinute);
+    EXPECT_EQ(mine().AdMileStoneCount, 0);
+    EXPECT_GT(mine().AdMileStoneEndTime, Now() + 3590 * TicksPerSecond);
+    EXPECT_THAT(TextAt("ButtonWatchAd"), testing::HasSubstr("Next video"));
+
+    // Skipping the rest ends the cooldown with the wait.
+    Save().SuperCash = 1e6;
+    Play("tap ButtonUseSuperCash\n wait 0.5\n tap ButtonConfirm\n wait 0.5");
+    EXPECT_EQ(lock().State(), State::UnlockFinished);
+    EXPECT_EQ(mine().AdMileStoneCount, 0);
+    EXPECT_EQ(mine().AdMileStoneEndTime, 0);
 }
 
 TEST_F(Barrier, ConfirmingTheSkipAfterTheWaitHasEndedChargesNothing) {

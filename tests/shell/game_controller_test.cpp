@@ -5,6 +5,7 @@
 #include "engine/core/preferences.h"
 #include "mine/mine_controller.h"
 #include "model/mine_model.h"
+#include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -132,6 +133,31 @@ TEST_F(Shell, AClickGivesWayToTheSoundOfWhatTheButtonDid) {
     EXPECT_THAT(tapOk([] { ShowToast("Done"); }), AllOf(HasSubstr("Effect/alert"), Not(HasSubstr("Effect/click"))));
     Data().SettingData.SetSound(false);
     EXPECT_THAT(tapOk([] { ShowToast("Done"); }), Not(HasSubstr("Effect/")));
+}
+
+TEST_F(Shell, EachEffectKeepsClicksAwayForItsOwnMoment) {
+    namespace AUDIO = DATA_RESOURCES::AUDIO;
+    Play("events");
+    PlaySound(AUDIO::EFFECT_ALERT);
+    Play("wait 0.05");
+    PlaySound(AUDIO::EFFECT_TIENBAY);
+    Play("wait 0.05");
+    PlaySound(AUDIO::EFFECT_CLICK);  // after the first effect's moment, within the second's
+    EXPECT_THAT(Play("wait 0.3\n events"), AllOf(HasSubstr("Effect/tienbay"), Not(HasSubstr("Effect/click"))));
+    PlaySound(AUDIO::EFFECT_CLICK);
+    EXPECT_THAT(Play("wait 0.3\n events"), HasSubstr("Effect/click"));
+}
+
+TEST_F(Shell, TheMusicWaitsForItsSwitch) {
+    namespace AUDIO = DATA_RESOURCES::AUDIO;
+    Data().SettingData.SetMusic(false);
+    Play("events");
+    Game().AudioController->PlayLoop(AUDIO::BACKGROUND_2);
+    EXPECT_THAT(Play("wait 0.1\n events"), Not(HasSubstr("Music/background2")));
+    Data().SettingData.SetMusic(true);
+    EXPECT_THAT(Play("wait 0.1\n events"), HasSubstr("Music/background2"));
+    Data().SettingData.SetMusic(true);
+    EXPECT_THAT(Play("wait 0.1\n events"), Not(HasSubstr("Music/")));
 }
 
 }  // namespace
