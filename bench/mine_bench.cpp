@@ -6,76 +6,21 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <optional>
-#include <sstream>
 #include <string>
 
-#include <fmt/format.h>
-
-#include "app/application.h"
 #include "engine/assets/assets.h"
 #include "engine/render/draw_list.h"
 #include "platform/sdl_renderer.h"
 #include "platform/window.h"
-#include "playtest/playtest.h"
-#include "playtest/rig.h"
+#include "scripted_mine.h"
 
 namespace vosk {
 namespace {
 
-constexpr double FrameSeconds = 1.0 / 60;
 constexpr engine::Vec2 RasterSize{720, 1280};
 
-/// The first mine with one shaft, all three seats taken, so that like the full mine everything is at work.
-constexpr const char* OneShaft = R"(
-include _early.play
-set-state /Mines/0/CorridorLevel [20,0]
-set-state /Mines/0/CorridorCurrentManager {"1":0}
-)";
-
-/// The last mine: thirty shafts at their last level, every seat taken, every manager's skill and an ad and an item
-/// boost running.
-std::string FullMine() {
-    constexpr const char* Now = "639082224000000000";
-    constexpr const char* InAnHour = "639082260000000000";
-    std::string levels = "[";
-    for (int tier = 0; tier < 30; ++tier) levels += tier == 0 ? "800" : ",800";
-    levels += "]";
-    std::string script = "include _late.play\n";
-    script += "set-state /Mines/14/CorridorLevel " + levels + "\n";
-    for (int manager = 0; manager < 30; ++manager) {
-        script += fmt::format("set-state /Mines/14/CorridorManagerDictionary/{}/TimeActiveSkill {}\n", manager, Now);
-    }
-    script += fmt::format("set-state /Mines/14/ElevatorManagerDictionary/0/TimeActiveSkill {}\n", Now);
-    script += fmt::format("set-state /Mines/14/GroundManagerDictionary/0/TimeActiveSkill {}\n", Now);
-    script += fmt::format("set-state /Mines/14/MineBoostx2EndTime {}\n", InAnHour);
-    script += fmt::format("set-state /BoostMultipleEndTime {{\"4\":{}}}\n", InAnHour);
-    script += fmt::format("set-state /BoostMultipleStartTime {{\"4\":{}}}\n", Now);
-    return script;
-}
-
-/// The game, started on a scripted save, and brought to a steady state.
-class Mine {
-public:
-    explicit Mine(const std::string& setup) {
-        std::istringstream script(setup + "start\nwait 5\n");
-        const Playtest::Reply reply = playtest.Run(script, VOSK_SCENARIO_DIR "/(bench)");
-        if (!reply.error.empty()) throw std::runtime_error(reply.error);
-    }
-
-    Application& Game() { return playtest.GetRig().Game(); }
-
-    /// One frame on the virtual clock, without waiting for requests.
-    void Frame() {
-        playtest.GetRig().MoveClock(FrameSeconds);
-        Game().Frame(FrameSeconds);
-    }
-
-    Playtest playtest;
-};
-
 void FrameOf(benchmark::State& state, const std::string& setup) {
-    Mine mine(setup);
+    ScriptedMine mine(setup);
     engine::DrawList list;
     for (auto _ : state) {
         mine.Frame();
@@ -87,7 +32,7 @@ void FrameOf(benchmark::State& state, const std::string& setup) {
 }
 
 void Frame_one_shaft(benchmark::State& state) {
-    FrameOf(state, OneShaft);
+    FrameOf(state, OneShaftMine);
 }
 
 void Frame_full_mine(benchmark::State& state) {
@@ -115,7 +60,7 @@ int DrawCalls(const engine::DrawList& list) {
 }
 
 void Raster_full_mine(benchmark::State& state) {
-    Mine mine(FullMine());
+    ScriptedMine mine(FullMine());
     Raster raster;
     engine::DrawList list;
     for (auto _ : state) {
@@ -146,7 +91,7 @@ void Quad(engine::DrawList& list, engine::Vec2 centre, engine::Vec2 size, float 
 
 void Raster_reference(benchmark::State& state) {
     // The game's own pictures, so that the texture is a real atlas page.
-    Mine mine(OneShaft);
+    ScriptedMine mine(OneShaftMine);
     const engine::Sprite& picture = *engine::FindSprite("Images/Gameplay/Underground/star");
     const engine::Sprite& layer = *engine::FindSprite("Images/Gameplay/Continent/Grass/asset_background");
     Raster raster;

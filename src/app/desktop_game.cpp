@@ -5,8 +5,11 @@
 #include <random>
 #include <thread>
 
+#include "data/constants/scene.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
 #include "platform/event_pump.h"
 #include "platform/files.h"
 
@@ -84,6 +87,11 @@ void DesktopGame::Draw() {
     application_.Draw(drawList_);
     renderer_.Render(drawList_);
     renderer_.Present();
+    // Once, so that the time from launch to the first picture of the game can be read off the log.
+    if (!loadingShown_ && engine::Scenes().IsLoaded(SCENE::LOAD)) {
+        loadingShown_ = true;
+        engine::Log("Loading screen shown");
+    }
 }
 
 }  // namespace vosk

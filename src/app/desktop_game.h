@@ -40,6 +40,7 @@ private:
     DesktopDevice device_;
     Application application_;
     engine::DrawList drawList_;
+    bool loadingShown_ = false;
 };
 
 }  // namespace vosk

@@ -1,5 +1,6 @@
 #include "playtest/rig.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/render/draw_list.h"
@@ -65,7 +66,10 @@ void Rig::RunFrames(std::int64_t count) {
             ++clockFrames_;
         }
         AwaitRequests();
+        const auto began = std::chrono::steady_clock::now();
         game.Frame(FrameSeconds);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+        longestFrame_ = std::max(longestFrame_, took.count());
     }
 }
 

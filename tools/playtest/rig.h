@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/application.h"
 #include "platform/event_log.h"
@@ -41,6 +42,8 @@ public:
     void RunFrames(std::int64_t count);
     void FreezeClock(bool frozen) { clockFrozen_ = frozen; }
     void MoveClock(double seconds);
+    /// The longest that one frame's update has taken since the last call, in seconds of real time.
+    double TakeLongestFrame() { return std::exchange(longestFrame_, 0); }
 
     /// The saved game of a new player, as JSON. Not while the game runs.
     std::string FreshSavegame();
@@ -66,6 +69,7 @@ private:
     std::int64_t clockFrames_ = 0;
     int boots_ = 0;
     int awaitedRequests_ = 0;
+    double longestFrame_ = 0;
 };
 
 }  // namespace vosk::playtest
