@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/preferences.h"
 #include "engine/host/device.h"
@@ -204,6 +205,35 @@ TEST_F(PlaytestTest, ShootsAtTheWindowsSize) {
     Play("start\n shot " + file);
     constexpr int SizeOffset = 16;
     EXPECT_EQ(ReadWholeFile(file).value().substr(SizeOffset, 8), std::string("\0\0\x02\x1C\0\0\x03\xC0", 8));
+}
+
+/// What the runner answers to random play on the real game, on a fresh profile of a known device and account, the
+/// pictures' names left out; with a picture of each turn if `drawn`.
+std::string RandomPlay(bool drawn) {
+    const TemporaryFolder profile;
+    const TemporaryFolder shots;
+    ReplaceFile(profile.Path() + "/device-id", "00112233445566778899aabbccddeeff\n");
+    ReplaceFile(profile.Path() + "/social-account.json",
+                R"({"id": "player-1", "name": "Digby", "picture": "Images/Standins/friend6", "proof": "7e57"})");
+    Playtest playtest({.profile = profile.Path(), .seed = 11});
+    std::string script = "start\n";
+    for (int turn = 1; turn <= 3; ++turn) {
+        script += "monkey 50 " + std::to_string(turn) + "\nwait 3\n";
+        if (drawn) script += "shot " + shots.Path() + '/' + std::to_string(turn) + ".png\n";
+    }
+    std::istringstream lines(script + "events\nstate\nprefs\n");
+    std::string replies;
+    const Playtest::Reply last = playtest.Run(lines, "random play", [&](const Playtest::Reply& reply) {
+        if (reply.json.find("\"file\":") == std::string::npos) replies += reply.json + '\n';
+    });
+    EXPECT_EQ(last.error, "");
+    return replies;
+}
+
+TEST(PlaytestGame, TheSameSeedAndPlayGiveTheSameGameWithOrWithoutDrawing) {
+    const std::string drawn = RandomPlay(true);
+    EXPECT_THAT(drawn, HasSubstr("\"save\":{"));
+    EXPECT_EQ(RandomPlay(false), drawn);
 }
 
 }  // namespace

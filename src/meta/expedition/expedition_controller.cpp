@@ -130,7 +130,7 @@ std::shared_ptr<ExpeditionSavegame> ExpeditionController::CreateExpedition(Exped
     return expedition;
 }
 
-void ExpeditionController::StartExpedition(std::shared_ptr<ExpeditionSavegame> offer) {
+void ExpeditionController::StartExpedition(const std::shared_ptr<ExpeditionSavegame>& offer) {
     if (!offer) return;
     offer->StartTime = Now();
     SetCurrentExpedition(offer);

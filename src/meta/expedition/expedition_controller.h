@@ -37,7 +37,7 @@ public:
     /// list of a game leaves the day's reroll unused.
     void RefreshExpedition(bool createFirstTime);
     /// `offer` stays in the list of offers, as the same record.
-    void StartExpedition(std::shared_ptr<ExpeditionSavegame> offer);
+    void StartExpedition(const std::shared_ptr<ExpeditionSavegame>& offer);
     /// Only while one is under way. The cooldown is the caller's to test.
     void BoostExpeditionTime(Ticks ticks);
     /// Pays the rewards of a completed expedition, and draws new offers.

@@ -48,7 +48,6 @@ constexpr float TiltSeconds = 0.2F;
 constexpr double SandChangeSeconds = 5;
 /// How far apart the miners stand, all told.
 constexpr float CrewWidth = 0.4F;
-constexpr float ShadedWorker = 0.8F;
 
 constexpr int GradeOf(int level) {
     int grade = 0;

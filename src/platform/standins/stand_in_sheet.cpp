@@ -16,12 +16,14 @@ constexpr Color Dimmed = Color::Rgb(0x140B1A, 0.7F);
 constexpr Color Lilac = Color::Rgb(0xCFC2F2);
 
 View Answer(std::string caption, Tone tone, Callback action) {
-    return TextButton(std::move(caption), tone).Flex().Set<UIButtonController>([action](UIButtonController& button) {
-        button.OnClickCallback = [&button, action] {
-            button.GetNode().GetInParents<StandInSheet>()->Close();
-            Run(action);
-        };
-    });
+    return TextButton(std::move(caption), tone)
+        .Flex()
+        .Set<UIButtonController>([action = std::move(action)](UIButtonController& button) {
+            button.OnClickCallback = [&button, action] {
+                button.GetNode().GetInParents<StandInSheet>()->Close();
+                Run(action);
+            };
+        });
 }
 
 View Tape() {

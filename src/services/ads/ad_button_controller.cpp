@@ -62,7 +62,7 @@ void AdButtonController::SetText(std::string text) {
 
 void AdButtonController::OnClickShowAdButton(Callback action) {
     if (!AdReady()) return;
-    Game().AdsManager->ShowAds(Guarded(*this, [this, action] { PaidOut(action); }));
+    Game().AdsManager->ShowAds(Guarded(*this, [this, action = std::move(action)] { PaidOut(action); }));
 }
 
 void AdButtonController::PaidOut(const Callback& action) {

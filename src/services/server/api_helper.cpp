@@ -110,15 +110,17 @@ void APIHelper::LoadGameData() {
 void APIHelper::SubmitCouponCode(const std::string& coupon, Callback callbackSuccess, Callback callbackFailed) {
     Http::Form form{API_URL::COUPON()};
     AddField(form.fields, "GiftCode", coupon);
-    Send(*this, std::move(form), "SubmitCouponCode Error: ", [=, this](const std::string* body) {
-        const auto reply = body ? ReadCouponReply(*body) : std::nullopt;
-        if (reply && reply->success) {
-            StartRoutine(GrantCoupon(*reply, callbackSuccess));
-            return;
-        }
-        if (reply) ShowToast(reply->msg);
-        Run(callbackFailed);
-    });
+    Send(*this, std::move(form), "SubmitCouponCode Error: ",
+         [this, callbackSuccess = std::move(callbackSuccess),
+          callbackFailed = std::move(callbackFailed)](const std::string* body) {
+             const auto reply = body ? ReadCouponReply(*body) : std::nullopt;
+             if (reply && reply->success) {
+                 StartRoutine(GrantCoupon(*reply, callbackSuccess));
+                 return;
+             }
+             if (reply) ShowToast(reply->msg);
+             Run(callbackFailed);
+         });
 }
 
 Routine APIHelper::GrantCoupon(CouponReply coupon, Callback onGranted) {

@@ -14,7 +14,7 @@ void Loosen(Text& text) {
 }
 
 View SavegameCard(std::string_view icon, std::string caption) {
-    return View().Flex().Height(816).Do([=](Node& node) {
+    return View().Flex().Height(816).Do([icon, caption = std::move(caption)](Node& node) {
         auto& card = node.Add<DialogChooseSaveGameContent>();
         Box({
                 MenuIcon(icon, 128).At(Top, {0, -24}),

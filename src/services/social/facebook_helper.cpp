@@ -79,53 +79,60 @@ void FacebookHelper::initSuccess() {
 
 void FacebookHelper::LoginWithCallBack(std::function<void(SocialNetwork::LoginResult)> callBack) {
     Game().AnalyticController->LogEvent(ANALYTIC_EVENT::LOGIN_FACEBOOK);
-    WhenInitialized([=, this] { Network().LogIn(*this, {ReadPermissions.begin(), ReadPermissions.end()}, callBack); });
+    WhenInitialized([this, callBack = std::move(callBack)] {
+        Network().LogIn(*this, {ReadPermissions.begin(), ReadPermissions.end()}, callBack);
+    });
 }
 
 void FacebookHelper::FetchFacebookFriendInfo(Callback callBack) {
     if (IsLoggedIn()) return FetchMyInfo(std::move(callBack));
     // After a refused login the network answers with an error, which ends the sequence.
-    LoginWithCallBack([=, this](SocialNetwork::LoginResult) { FetchMyInfo(callBack); });
+    LoginWithCallBack([this, callBack = std::move(callBack)](SocialNetwork::LoginResult) { FetchMyInfo(callBack); });
 }
 
 void FacebookHelper::FetchMyInfo(Callback callBack) {
-    Network().Get(*this, SocialNetwork::ProfileQuery, [=, this](const SocialNetwork::GraphResult& result) {
-        if (!result.error.empty()) return;
-        FetchFriendInfo(callBack);
+    Network().Get(*this, SocialNetwork::ProfileQuery,
+                  [this, callBack = std::move(callBack)](const SocialNetwork::GraphResult& result) {
+                      if (!result.error.empty()) return;
+                      FetchFriendInfo(callBack);
 
-        MyInfo->UserId = getMyID();
-        MyInfo->UrlAvatar = getMyAvatar();
-        MyInfo->IsMe = true;
-        MyInfo->Name = TextOf(ObjectOf(result), "name");
+                      MyInfo->UserId = getMyID();
+                      MyInfo->UrlAvatar = getMyAvatar();
+                      MyInfo->IsMe = true;
+                      MyInfo->Name = TextOf(ObjectOf(result), "name");
 
-        if (BaseDialog* settings = Dialogs().FindOpen(DATA_RESOURCES::PREFAB::DIALOG_SETTING)) settings->OnHide();
-        Game().APIHelper->LoadGameData();
-        Game().UpdateMyInfo();
-    });
+                      if (BaseDialog* settings = Dialogs().FindOpen(DATA_RESOURCES::PREFAB::DIALOG_SETTING))
+                          settings->OnHide();
+                      Game().APIHelper->LoadGameData();
+                      Game().UpdateMyInfo();
+                  });
 }
 
 void FacebookHelper::FetchFriendInfo(Callback callBack) {
-    Network().Get(*this, SocialNetwork::FriendsQuery, [=, this](const SocialNetwork::GraphResult& result) {
-        if (!result.error.empty()) return;
-        if (Json reply = ObjectOf(result); reply["data"].is_array()) {
-            Friends.clear();
-            for (const Json& entry : reply["data"]) Friends.push_back({TextOf(entry, "id"), TextOf(entry, "name")});
-        }
+    Network().Get(*this, SocialNetwork::FriendsQuery,
+                  [this, callBack = std::move(callBack)](const SocialNetwork::GraphResult& result) {
+                      if (!result.error.empty()) return;
+                      if (Json reply = ObjectOf(result); reply["data"].is_array()) {
+                          Friends.clear();
+                          for (const Json& entry : reply["data"])
+                              Friends.push_back({TextOf(entry, "id"), TextOf(entry, "name")});
+                      }
 
-        FriendsInfo = {};
-        for (const auto& [id, name] : Friends) {
-            Log("Friend {}: {}", id, name);
-            const UserInfoEntity::Param record{.Name = name, .UserId = id, .UrlAvatar = getAvatarUrl(id)};
-            FriendsInfo.Params.push_back(std::make_shared<UserInfoEntity::Param>(record));
-        }
-        getFriendInfo(callBack);
-    });
+                      FriendsInfo = {};
+                      for (const auto& [id, name] : Friends) {
+                          Log("Friend {}: {}", id, name);
+                          const UserInfoEntity::Param record{.Name = name, .UserId = id, .UrlAvatar = getAvatarUrl(id)};
+                          FriendsInfo.Params.push_back(std::make_shared<UserInfoEntity::Param>(record));
+                      }
+                      getFriendInfo(callBack);
+                  });
 }
 
 void FacebookHelper::getFriendInfo(Callback callBack) {
     std::vector<std::string> ids;
+    ids.reserve(FriendsInfo.Params.size());
     for (const auto& record : FriendsInfo.Params) ids.push_back(record->UserId);
-    Game().APIHelper->getFriendInfo(ids, Guarded(*this, [=, this](UserInfoEntity records) {
+    Game().APIHelper->getFriendInfo(ids, Guarded(*this, [this, callBack = std::move(callBack)](UserInfoEntity records) {
                                         FriendsInfo = std::move(records);
                                         FriendsInfo.Sort();
                                         Run(callBack);
