@@ -53,6 +53,13 @@ Bitmap Grow(const Bitmap& letter, int radius) {
     for (int y = -radius; y <= radius; ++y) {
         for (int x = -radius; x <= radius; ++x) disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * Opaque));
     }
+    // Where the disc lies a whole pixel's coverage below nothing, no edge pixel can raise the output: each row of the
+    // stamp is cut to the part that can. That is its middle, about a fifth shorter.
+    std::vector<int> reachFrom(span);
+    for (int row = 0; row < span; ++row) {
+        int& from = reachFrom[row];
+        while (from < radius && disc[row * span + from] <= -UINT8_MAX) ++from;
+    }
 
     const auto at = [&](int x, int y) {
         return x < 0 || y < 0 || x >= letter.width || y >= letter.height ? 0 : letter.coverage[y * letter.width + x];
@@ -68,8 +75,9 @@ Bitmap Grow(const Bitmap& letter, int radius) {
             for (int row = 0; row < span; ++row) {
                 std::uint8_t* out = &grown.coverage[(y + row) * grown.width + x];
                 const int* reach = &disc[row * span];
-                for (int i = 0; i < span; ++i) {
-                    out[i] = static_cast<std::uint8_t>(std::clamp<int>(reach[i] + coverage, out[i], UINT8_MAX));
+                for (int i = reachFrom[row]; i < span - reachFrom[row]; ++i) {
+                    out[i] =
+                        static_cast<std::uint8_t>(std::max<int>(out[i], std::min<int>(reach[i] + coverage, UINT8_MAX)));
                 }
             }
         }

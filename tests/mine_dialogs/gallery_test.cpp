@@ -10,6 +10,8 @@
 #include "mine_dialogs/overview/dialog_mine_overview.h"
 #include "mine_dialogs/settings/dialog_setting.h"
 #include "mine_dialogs/settings/dialog_setting_statistic.h"
+#include "mine_dialogs/tutorial/tutorial_controller.h"
+#include "mine_dialogs/tutorial/tutorial_dialog_controller.h"
 #include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -92,6 +94,11 @@ TEST_F(MineDialogsGallery, EarlyMine) {
     Save().Cash = 1e6;
     Dialogs().DialogManagerCorridor().OnShow();
     LookAndClose("crowded_managers");
+
+    TutorialDialogController& speaker = *Game().TutorialController->TutorialDialogController;
+    speaker.Show({DATA_TEXT::TUTORIAL_TEXT_HIRE_MANAGER}, {});
+    Look("speaker", 2);
+    speaker.Hide();
 }
 
 TEST_F(MineDialogsGallery, LateMine) {

@@ -32,7 +32,12 @@ void TutorialDialogController::Show(std::vector<std::string> texts, Callback onC
     currentTutorialText = 0;
     StopAllRoutines();
     GetNode().SetActive(true);
-    for (Graphic* part : GetNode().GetAllInChildren<Graphic>()) part->SetAlpha(0);
+    for (Graphic* part : GetNode().GetAllInChildren<Graphic>()) Animate(*part).Kill();
+    for (Graphic* part : std::initializer_list<Graphic*>{DialogBox, Character, SkeletonGraphic}) {
+        part->SetColor(colors::White.WithAlpha(0));
+    }
+    DialogContent->SetColor(colors::Black.WithAlpha(0));
+    Background->GetNode().Get<Image>()->SetColor(colors::Black.WithAlpha(0));
     DialogContent->SetVisibleLetters(0);
     FadeAll(1).OnComplete([this] { StartRoutine(TypeNextText()); });
 }

@@ -12,7 +12,7 @@ namespace vosk::ui {
 namespace {
 
 LayoutItem& ItemOf(Node& node) {
-    LayoutItem* item = node.Get<LayoutItem>();
+    LayoutItem* item = node.GetRoles().item;
     return item ? *item : node.Add<LayoutItem>();
 }
 
@@ -27,7 +27,7 @@ void EditLayout(Node& node, Edit edit) {
 
 template <class Edit>
 void EditText(Node& node, Edit edit) {
-    if (Text* text = node.Get<Text>()) {
+    if (Text* text = node.GetRoles().text) {
         TextStyle style = text->Style();
         edit(style);
         text->SetStyle(style);
