@@ -202,6 +202,20 @@ void MineController::Update() {
     UpdateCheckButtonList();
 }
 
+Station* MineController::FindStation(ManagerArea area, int tier) const {
+    switch (area) {
+        case ManagerArea::Corridor: {
+            if (!CorridorController) return nullptr;
+            const auto& shafts = CorridorController->CorridorLevelControllers;
+            if (tier < 1 || tier > static_cast<int>(shafts.size())) return nullptr;
+            return shafts[tier - 1];
+        }
+        case ManagerArea::Ground: return GroundController;
+        case ManagerArea::Elevator: return ElevatorController;
+    }
+    return nullptr;
+}
+
 int MineController::NumberActiveCorridor() const {
     return CorridorController ? CorridorController->NumberActiveCorridor() : 0;
 }

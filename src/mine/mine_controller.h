@@ -15,6 +15,7 @@ class ButtonShowChest;
 class CorridorController;
 class ElevatorController;
 class GroundController;
+class Station;
 class MineBoostController;
 class MineEffectController;
 class MileStoneLockController;
@@ -109,6 +110,8 @@ public:
 
     /// The bought shafts that the column shows.
     int NumberActiveCorridor() const;
+    /// The station of that kind; for shafts, the level of that tier, from 1. Null while it is not built.
+    Station* FindStation(ManagerArea area, int tier) const;
     /// The cash price of the unopened barrier, or else of the next shaft. None while the barrier's wait has begun, or
     /// while the column is empty or full.
     std::optional<double> NextShaftPrice() const;

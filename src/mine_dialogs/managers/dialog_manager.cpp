@@ -58,20 +58,8 @@ double DialogManager::CalculateManagerCost() const {
 
 BaseManagerController* DialogManager::BaseManagerController() const {
     vosk::MineController* mine = Game().MineController;
-    if (!mine) return nullptr;
-    switch (ManagerArea) {
-        case ManagerArea::Corridor: {
-            if (!mine->CorridorController) return nullptr;
-            const auto& shafts = mine->CorridorController->CorridorLevelControllers;
-            if (CurrentCorridorTier < 1 || CurrentCorridorTier > static_cast<int>(shafts.size())) return nullptr;
-            return shafts[CurrentCorridorTier - 1]->CorridorManagerController;
-        }
-        case ManagerArea::Ground:
-            return mine->GroundController ? mine->GroundController->GroundManagerController : nullptr;
-        case ManagerArea::Elevator:
-            return mine->ElevatorController ? mine->ElevatorController->ElevatorManagerController : nullptr;
-    }
-    return nullptr;
+    Station* station = mine ? mine->FindStation(ManagerArea, CurrentCorridorTier) : nullptr;
+    return station ? &station->Seat() : nullptr;
 }
 
 void DialogManager::Start() {

@@ -46,19 +46,13 @@ std::vector<UpgradeType> UpgradeTypes(ManagerArea area) {
 
 Station* DialogUpgrade::FindStation() const {
     vosk::MineController* mine = Game().MineController;
-    if (!mine) return nullptr;
-    switch (ManagerArea) {
-        case ManagerArea::Corridor: {
-            if (!mine->CorridorController) return nullptr;
-            const auto& shafts = mine->CorridorController->CorridorLevelControllers;
-            if (CurrentCorridorTier < 1 || CurrentCorridorTier > static_cast<int>(shafts.size())) return nullptr;
-            CorridorLevelController* shaft = shafts[CurrentCorridorTier - 1];
-            return shaft->CorridorModel ? shaft : nullptr;
-        }
-        case ManagerArea::Ground: return mine->GroundController;
-        case ManagerArea::Elevator: return mine->ElevatorController;
+    Station* station = mine ? mine->FindStation(ManagerArea, CurrentCorridorTier) : nullptr;
+    // A shaft that has not been bought has no figures to show.
+    if (ManagerArea == ManagerArea::Corridor && station &&
+        !static_cast<CorridorLevelController*>(station)->CorridorModel) {
+        return nullptr;
     }
-    return nullptr;
+    return station;
 }
 
 StationModel& DialogUpgrade::Model() const {
