@@ -165,7 +165,8 @@ void BaseController::AddMultiItem(OrderedMap<int, int> itemList, double superCas
     for (const auto& [itemID, count] : itemList) AddItem(itemID, false, count);
     if (superCashGain <= 0) return AddItemIndex(itemList, 0);
     AddSuperCash(superCashGain);
-    CreateReceiveEffectSuperCash(DATA_TEXT::ADD_ITEM, superCashGain, [this, itemList] { AddItemIndex(itemList, 0); });
+    CreateReceiveEffectSuperCash(DATA_TEXT::ADD_ITEM, superCashGain,
+                                 [this, itemList = std::move(itemList)] { AddItemIndex(itemList, 0); });
 }
 
 void BaseController::AddItemIndex(const OrderedMap<int, int>& itemList, int index) {

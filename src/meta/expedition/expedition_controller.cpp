@@ -101,6 +101,7 @@ void ExpeditionController::RefreshExpedition(bool createFirstTime) {
     if (Rng().Value() < OneMoreOffer) ++count;
 
     std::vector<std::shared_ptr<ExpeditionSavegame>> offers;
+    offers.reserve(count);
     for (int i = 0; i < count; ++i) offers.push_back(CreateRandomExpedition());
     Save().ExpeditionChooseList = std::move(offers);
     if (!createFirstTime) Save().ExpeditionRefreshTime = Now();

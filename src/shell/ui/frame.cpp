@@ -52,7 +52,7 @@ View DialogFrame(const FrameDef& def, View content) {
 }
 
 View ScreenFrame(std::string title, std::string_view backdrop, View content) {
-    return View().Stretch().Do([title, picture = Backdrop(backdrop), content](Node& root) mutable {
+    return View().Stretch().Do([title = std::move(title), picture = Backdrop(backdrop), content](Node& root) mutable {
         auto& frame = root.Add<BackgroundDialog>();
         Box({
                 Blur(frame),

@@ -42,6 +42,7 @@ void AddRoom(Clip& clip, float seconds, float level) {
     for (const std::size_t delay : DiffuserLengths) Diffuse(input, delay);
 
     std::vector<Echo> echoes;
+    echoes.reserve(EchoLengths.size());
     for (const std::size_t length : EchoLengths) {
         echoes.push_back({Samples(length), std::pow(Gone, static_cast<float>(length) / (seconds * SampleRate))});
     }
