@@ -10,6 +10,7 @@
 #include "meta/laboratory/skill_controller.h"
 #include "meta/laboratory/skill_point.h"
 #include "meta/laboratory/skill_point_detail.h"
+#include "meta/world_map/pinch.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/shop/dialog_super_shop.h"
 #include "services/shop/iap_package_controller.h"
@@ -25,7 +26,6 @@ constexpr float ZoomSeconds = 0.4F;
 constexpr double DoubleTapSeconds = 0.75;
 constexpr float PinchStep = 0.2F * 0.4F;
 constexpr float WheelStep = 0.2F;
-constexpr float LeastFingerMove = 1;
 constexpr float UnlockPictureScale = 2;
 
 }  // namespace
@@ -219,17 +219,7 @@ void ResearchLaboratory::FixedUpdate() {
 }
 
 void ResearchLaboratory::CheckPinch() {
-    const auto touches = Inputs().Touches();
-    if (touches.size() != 2) {
-        scrollRect->SetEnabled(true);
-        return;
-    }
-    scrollRect->SetEnabled(false);
-    const Touch& first = touches[0];
-    const Touch& second = touches[1];
-    if (first.delta.Length() <= LeastFingerMove || second.delta.Length() <= LeastFingerMove) return;
-    const float before = ((first.position - first.delta) - (second.position - second.delta)).Length();
-    Zoom((first.position - second.position).Length() - before, PinchStep);
+    if (const auto spread = TakePinch(*scrollRect)) Zoom(*spread, PinchStep);
 }
 
 void ResearchLaboratory::Zoom(float direction, float step, std::optional<Vec2> focus) {

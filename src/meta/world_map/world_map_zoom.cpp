@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/world_map/pinch.h"
 #include "meta/world_map/world_map_controller.h"
 
 namespace vosk {
@@ -9,8 +10,6 @@ namespace {
 constexpr float ZoomStep = 0.2F;
 /// A pinch moves in smaller steps, one for each fixed step of the engine.
 constexpr float PinchShare = 0.4F;
-/// Pixels that each finger must move in a fixed step for the pinch to count.
-constexpr float LeastFingerMove = 1;
 
 /// Within ±`half`; a picture narrower than the screen stays in the middle.
 float Confine(float value, float half) {
@@ -24,19 +23,7 @@ void WorldMapController::FixedUpdate() {
 }
 
 void WorldMapController::CheckPinch() {
-    const auto touches = Inputs().Touches();
-    if (touches.size() != 2) {
-        scrollRect->SetEnabled(true);
-        return;
-    }
-    // No panning while pinching.
-    scrollRect->SetEnabled(false);
-    const Touch& first = touches[0];
-    const Touch& second = touches[1];
-    if (first.delta.Length() <= LeastFingerMove || second.delta.Length() <= LeastFingerMove) return;
-    const float before = ((first.position - first.delta) - (second.position - second.delta)).Length();
-    const float now = (first.position - second.position).Length();
-    Zoom(now - before, true);
+    if (const auto spread = TakePinch(*scrollRect)) Zoom(*spread, true);
 }
 
 void WorldMapController::Zoom(float direction, bool pinching, std::optional<Vec2> focus) {
