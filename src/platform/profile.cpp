@@ -13,7 +13,7 @@ namespace vosk {
 
 namespace fs = std::filesystem;
 
-Profile::Profile(std::string folder) : folder_(fs::absolute(folder)) {
+Profile::Profile(const std::string& folder) : folder_(fs::absolute(folder)) {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) throw std::system_error(error, "cannot create the profile " + folder_);

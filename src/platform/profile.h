@@ -10,7 +10,7 @@ namespace vosk {
 class Profile {
 public:
     /// Creates the folder if need be. Throws `std::runtime_error` when it cannot, or when the profile is in use.
-    explicit Profile(std::string folder);
+    explicit Profile(const std::string& folder);
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
     ~Profile();

@@ -173,6 +173,7 @@ private:
         if (name == Nothing) return Rig::None;
         if (const int index = IndexOfName(pictureNames_, name); index != Rig::None) return index;
         std::vector<const Sprite*> bySkin;
+        bySkin.reserve(rig_.skinNames.size());
         for (const std::string& skin : rig_.skinNames) bySkin.push_back(LookUp(skin, name));
         if (bySkin.empty()) bySkin.push_back(LookUp({}, name));
         Require(std::ranges::any_of(bySkin, std::identity{}), "no skin has the picture '{}'", name);

@@ -56,6 +56,7 @@ void Node::Destroy() {
 
 void Node::DestroyChildren() {
     std::vector<Node*> children;
+    children.reserve(children_.size());
     for (const auto& child : children_) children.push_back(child.get());
     for (Node* child : children) {
         child->Destroy();

@@ -127,7 +127,8 @@ void SceneManager::Open(const std::string& name) {
     Loaded.Invoke(name);
 }
 
-void SceneManager::Close(std::vector<Scene> scenes) {
+// By value: destroying a scene's root may change the list it came from.
+void SceneManager::Close(std::vector<Scene> scenes) {  // NOLINT(performance-unnecessary-value-param)
     for (const Scene& scene : scenes) {
         if (scene.root) scene.root->Destroy();
     }

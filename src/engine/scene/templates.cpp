@@ -18,6 +18,7 @@ const Builder& Templates::At(std::string_view path) const {
 
 std::vector<std::string> Templates::Paths() const {
     std::vector<std::string> paths;
+    paths.reserve(builders_.size());
     for (const auto& [path, builder] : builders_) paths.push_back(path);
     return paths;
 }

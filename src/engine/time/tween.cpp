@@ -59,7 +59,7 @@ Sequence Sequence::Append(Tween tween) const {
     return Wait(0).Join(std::move(tween));
 }
 
-Sequence Sequence::Join(Tween tween) const {
+Sequence Sequence::Join(const Tween& tween) const {
     const auto state = state_.lock();
     const auto step = tween.state_.lock();
     if (!state) {

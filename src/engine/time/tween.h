@@ -55,7 +55,7 @@ public:
 
     Sequence Append(Tween tween) const;
     /// Starts together with the step before it.
-    Sequence Join(Tween tween) const;
+    Sequence Join(const Tween& tween) const;
     Sequence Wait(float seconds) const;
     Sequence Call(Callback callback) const;
 };

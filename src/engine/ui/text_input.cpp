@@ -27,7 +27,7 @@ TextInput::TextInput(Text& label, Text& placeholder, int maxLength)
     SetText({});
 }
 
-void TextInput::SetText(std::string text) {
+void TextInput::SetText(const std::string& text) {
     std::u32string letters = DecodeUtf8(text);
     std::erase_if(letters, IsControl);
     text_ = EncodeUtf8(letters.substr(0, maxLength_));

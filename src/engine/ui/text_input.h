@@ -21,7 +21,7 @@ public:
 
     const std::string& GetText() const { return text_; }
     /// Control characters, and what is beyond the length, are dropped.
-    void SetText(std::string text);
+    void SetText(const std::string& text);
 
     void OnPointerDown(const PointerEvent& event) override;
 
