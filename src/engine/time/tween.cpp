@@ -55,8 +55,8 @@ bool Tween::IsPlaying() const {
 
 Sequence::Sequence(const Object& owner) : Tween(Use<Tweener>().Add(owner, owner, 0)) {}
 
-Sequence Sequence::Append(Tween tween) const {
-    return Wait(0).Join(std::move(tween));
+Sequence Sequence::Append(const Tween& tween) const {
+    return Wait(0).Join(tween);
 }
 
 Sequence Sequence::Join(const Tween& tween) const {

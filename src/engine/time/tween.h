@@ -53,7 +53,7 @@ public:
     Sequence() = default;
     explicit Sequence(const Object& owner);
 
-    Sequence Append(Tween tween) const;
+    Sequence Append(const Tween& tween) const;
     /// Starts together with the step before it.
     Sequence Join(const Tween& tween) const;
     Sequence Wait(float seconds) const;

@@ -16,12 +16,13 @@ void SunController::Start() {
 }
 
 Routine SunController::Glow() {
-    co_await Seconds{static_cast<double>(Rng().Int(4, 7))};
-    Animate(*SunGlow).Tint(colors::White, SwellSeconds).OnComplete([this] {
-        Animate(*SunGlow).Tint(colors::White.WithAlpha(0), SwellSeconds);
-    });
-    // The next wait runs while the glow swells and fades.
-    StartRoutine(Glow());
+    while (true) {
+        co_await Seconds{static_cast<double>(Rng().Int(4, 7))};
+        Animate(*SunGlow).Tint(colors::White, SwellSeconds).OnComplete([this] {
+            Animate(*SunGlow).Tint(colors::White.WithAlpha(0), SwellSeconds);
+        });
+        // The next wait runs while the glow swells and fades.
+    }
 }
 
 }  // namespace vosk
