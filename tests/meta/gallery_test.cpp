@@ -1,42 +1,19 @@
 // The map, the laboratory, prestige and the skill shop in each of their states, at both phone sizes, with the longest
 // amounts. With VOSK_SHOTS set they are drawn into that folder.
 
-#include <cstdlib>
-
+#include "support/gallery_test.h"
 #include "data/constants/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "meta/laboratory/research_laboratory.h"
 #include "meta/skill_shop/dialog_skill_shop.h"
 #include "shell/game.h"
-#include "support/game_test.h"
 
 namespace vosk {
 namespace {
 
-struct Screen {
-    const char* name;
-    float height;
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
-};
-
-class MetaGallery : public GameTest, public testing::WithParamInterface<Screen> {
+class MetaGallery : public GalleryTest {
 protected:
-    MetaGallery() : GameTest({.size = {1080, GetParam().height}}) {}
-
     void Start(std::string_view save) { Play(fmt::format("include {}\n freeze on\n start\n wait 2", save)); }
-
-    void Look(const std::string& name, double seconds = 1.1) {
-        Play(fmt::format("wait {}\n expect-no-overflow", seconds));
-        if (const char* folder = std::getenv("VOSK_SHOTS")) {
-            Play(fmt::format("shot {}/{}_{}.png", folder, name, GetParam().name));
-        }
-    }
-
-    void Close() {
-        Dialogs().HideAllDialog();
-        Play("wait 1");
-    }
 
     void OpenMap() {
         Scenes().LoadAdditive(SCENE::WORLDMAP);
@@ -153,8 +130,7 @@ TEST_P(MetaGallery, SkillShopOfAVeteran) {
     Look("skill_shop_late_end");
 }
 
-INSTANTIATE_TEST_SUITE_P(Meta, MetaGallery, testing::Values(Screen{"1920", 1920}, Screen{"2340", 2340}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Meta, MetaGallery, BothPhoneScreens(), NameOfScreen);
 
 }  // namespace
 }  // namespace vosk

@@ -1,8 +1,7 @@
 // The online screens at both phone sizes, with long names and amounts. With VOSK_SHOTS set they are drawn into that
 // folder.
 
-#include <cstdlib>
-
+#include "support/gallery_test.h"
 #include "services/ads/dialog_free_super_cash.h"
 #include "services/ads/dialog_x2_ad_boost.h"
 #include "services/rate/dialog_rate.h"
@@ -16,42 +15,20 @@
 #include "services/social/dialog_ranking.h"
 #include "services/social/facebook_helper.h"
 #include "shell/game.h"
-#include "support/game_test.h"
 #include "support/local_server.h"
 
 namespace vosk {
 namespace {
 
-struct Screen {
-    const char* name;
-    float height;
-
-    friend void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
-};
-
-class Gallery : public GameTest, public testing::WithParamInterface<Screen> {
+class Gallery : public GalleryTest {
 protected:
-    Gallery() : GameTest({.size = {1080, GetParam().height}}) {}
-
     void SetUp() override {
         Play(fmt::format(R"(config {{"server":{{"host":"{}"}},"social":{{"account":"{}"}}}})", LocalServer::Host(),
                          server.File("account.json")) +
              "\n include _early.play\n start\n wait 6");
     }
 
-    void Look(const std::string& name, double seconds = 1.1) {
-        Play(fmt::format("wait {}\n expect-no-overflow", seconds));
-        if (const char* folder = std::getenv("VOSK_SHOTS")) {
-            Play(fmt::format("shot {}/{}_{}.png", folder, name, GetParam().name));
-        }
-    }
-
     LocalServer server;
-
-    void Close() {
-        Dialogs().HideAllDialog();
-        Play("wait 1");
-    }
 };
 
 TEST_P(Gallery, AdDialogsAndTheVideo) {
@@ -144,8 +121,7 @@ TEST_P(Gallery, SignInFriendsAndTheCloud) {
     Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, Gallery, testing::Values(Screen{"1920", 1920}, Screen{"2340", 2340}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Services, Gallery, BothPhoneScreens(), NameOfScreen);
 
 }  // namespace
 }  // namespace vosk
