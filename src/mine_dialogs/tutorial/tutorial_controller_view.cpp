@@ -59,6 +59,7 @@ void SpotlightController::BuildView(Node& root) {
 
 void TutorialArrowController::BuildView(Node& root) {
     auto& arrow = root.Add<TutorialArrowController>();
+    // Over everything in the mine: houses, workers, the cage and the level signs.
     Box({WorldSprite("tutorial_arrow", mine_order::Pointers).Scale(0.8F).Place(0, 0.24F).As(FIELD(arrow.Body))})
         .Onto(root);
 }
