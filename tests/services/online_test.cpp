@@ -100,6 +100,23 @@ TEST_F(Online, TwoProfilesOfOneAccountShareTheCloudSavegame) {
     EXPECT_THAT(server.Received("/saveGame.php").back(), HasSubstr("%22SuperCash%22%3A99%2C"));
 }
 
+TEST_F(Online, AReturnToTheGameLeavesTheChoiceOfTheCloudSavegameOpen) {
+    {
+        Playtest first;
+        Run(first, Settings() + "\n set-state /SuperCash 4321\n start\n wait 1");
+        SignIn(first);
+        Run(first, "quit");
+    }
+    const std::size_t uploads = server.Received("/saveGame.php").size();
+
+    // A mine that earns while the player is away, so that the return closes the dialogs and pays the idle cash.
+    Play(Settings() + "\n include _early.play\n set-state /SuperCash 7\n start\n wait 1");
+    SignIn();
+    Play("expect DialogChooseSaveGame\n away 120\n wait 1\n expect DialogIdleCash\n expect DialogChooseSaveGame");
+    Play("pause\n wait 1.5\n resume");
+    EXPECT_EQ(server.Received("/saveGame.php").size(), uploads) << "nothing over the cloud's before the choice";
+}
+
 TEST_F(Online, AnotherAccountWithTheSameIdIsRefused) {
     Start();
     SignIn();
