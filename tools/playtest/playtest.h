@@ -12,6 +12,7 @@
 namespace vosk {
 
 namespace playtest {
+class Arguments;
 class Rig;
 }
 
@@ -43,6 +44,8 @@ public:
 
 private:
     void Include(const std::string& file);
+    /// Includes a script until an expectation holds, and gives the number of rounds that it took.
+    int Repeat(playtest::Arguments& arguments);
     void Quit();
 
     std::unique_ptr<playtest::Rig> rig_;
