@@ -120,14 +120,15 @@ View MineName(MineController& mine) {
 }
 
 View LeftColumn(MineController& mine) {
-    // The badge hides with its button while there is no chest.
+    // The badge hides with its button while there is no chest. Chests fly to its place, which stays, so that the first
+    // chest is seen to arrive.
     View chest = Box({
                          SideButton("workshop", Tone::Purple)
                              .Named("ButtonChest")
-                             .Tag(tags::ChestIcon)
                              .With({Badge(Outlined("0", Smallest).Named("ChestCountText")).Over(TopRight, {-6, -6})}),
                      })
                      .Size(SideButtonSide)
+                     .Tag(tags::ChestIcon)
                      .Named("ButtonShowChest")
                      .Do([&mine](Node& node) {
                          mine.ButtonShowChest = &node.Add<vosk::ButtonShowChest>();
@@ -212,6 +213,7 @@ void BuildHud(Node& root, MineController& mine) {
             TopBar(mine, boosts),
             CameraButtons(mine),
             BottomBar(mine),
+            IconButton("video", 96).Hidden().As(FIELD(mine.ButtonVideoTest)).At(Center),
         })
         .Add<Canvas>(layers::Hud)
         .Into(root)
@@ -230,8 +232,9 @@ void MineController::BuildView(Node& scene) {
     auto& surface = Part<vosk::SurfaceController>(topDown, "Surface");
     auto& underground = Part<vosk::UndergroundController>(topDown, "Underground", mine_layout::Underground);
     auto& column = Part<vosk::CorridorController>(topDown, "CorridorController", mine_layout::Column);
+    // On the rock beside the first shaft, where a row of six stays clear of the buttons down the right of the HUD.
     Node& friends = topDown.AddChild("FacebookFriends");
-    friends.SetLocalPosition({mine_layout::Column.x + 4.6F, mine_layout::Column.y + mine_layout::ShaftY(1) + 0.9F});
+    friends.SetLocalPosition({mine_layout::Column.x + 2.8F, mine_layout::Column.y + mine_layout::ShaftY(1) + 0.9F});
 
     Node& rootNode = scene.AddChild("MineController");
     auto& mine = rootNode.Add<MineController>();

@@ -1,4 +1,5 @@
 #include "data/constants/data_resources.h"
+#include "data/constants/data_text.h"
 #include "data/constants/iap_package_id.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/chests/dialog_chest_item.h"
@@ -93,14 +94,14 @@ void DialogSuperShop::BuildView(Node& root) {
     View balances = Row({
                             Plate({Outlined({}, Normal).As(FIELD(dialog.CashTypeIcon)),
                                    Outlined({}, Normal).As(FIELD(dialog.TextCash))}),
-                            Plate({Outlined(DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH, Normal),
+                            Plate({Outlined(DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH, Normal).Tag(tags::SuperCashIcon),
                                    Outlined({}, Normal).Tag(tags::SuperCashText).As(FIELD(dialog.TextSuperCash))}),
                         })
                         .Spacing(32);
     View content = Column({balances, ScrollList(list).Flex().As(FIELD(dialog.scrollRect))})
                        .Spacing(16)
                        .Padding({0, ScreenBarHeight + 16, 0, 0});
-    ScreenFrame("Super Shop", "backdrop", content).Onto(root);
+    ScreenFrame(DATA_TEXT::DIALOG_SUPER_SHOP_TITLE, "backdrop", content).Onto(root);
     dialog.BtnClose = root.GetInChildren<vosk::BackgroundDialog>()->ButtonClose;
 }
 
