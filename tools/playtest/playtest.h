@@ -14,7 +14,7 @@ namespace vosk {
 namespace playtest {
 class Arguments;
 class Rig;
-}
+}  // namespace playtest
 
 /// The whole game with a scripted player and a virtual clock (docs/playtest.md). One at a time. Destroying it is like
 /// killing the process.
