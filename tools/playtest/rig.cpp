@@ -8,6 +8,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/curl_http.h"
+#include "platform/files.h"
 #include "playtest/failure.h"
 
 namespace vosk::playtest {
@@ -26,9 +27,14 @@ Rig::Rig(Options options)
       clock_(options_.clock),
       device_(profile_, events_) {
     events_.SwitchOn();
+    // A fresh profile names a loopback address that no server listens on, so that a run reaches none unless its script
+    // configures one: the game's usual address may be a developer's own server, with their own saved games.
+    if (temporaryProfile_ && !ReplaceFile(profile_.ConfigFile(), R"({"server": {"host": "127.0.0.2"}})")) {
+        Fail("cannot write {}", profile_.ConfigFile());
+    }
     if (options_.playLog.empty()) return;
     playLog_.open(options_.playLog, std::ios::app);
-    if (!playLog_) throw std::runtime_error("cannot write " + options_.playLog);
+    if (!playLog_) Fail("cannot write {}", options_.playLog);
 }
 
 void Rig::NeedRunning() const {
