@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/ui/image.h"
+#include "meta/expedition/background_expedition.h"
 #include "meta/expedition/dialog_exp_info.h"
 #include "meta/expedition/dialog_expedition_boost.h"
 #include "meta/expedition/expedition.h"
@@ -63,6 +65,40 @@ TEST_F(ExpeditionScreen, FromTheChoiceToTheRewardAcrossARestart) {
         }
     }
     EXPECT_FALSE(Controller().ExpeditionRefreshAvailable());
+}
+
+TEST_F(ExpeditionScreen, TheRoadMovesOnlyWhileAnExpeditionRunsAndResumesWhereItStopped) {
+    Dialogs().Expedition().OnShow();
+    Play("wait 1");
+    BackgroundExpedition& scenery = *Dialogs().Expedition().BackgroundExpedition;
+    const auto places = [&scenery] {
+        std::vector<Vec2> at;
+        for (Image* image : {scenery.road1, scenery.road2, scenery.roadLeft1, scenery.treeRight1,
+                             scenery.sceneTreeLeft1, scenery.sceneTreeLeft2, scenery.sceneTreeRight2}) {
+            at.push_back(image->GetNode().AnchoredPosition());
+        }
+        return at;
+    };
+    const auto still = places();
+    const Vec2 cloud = scenery.cloud1->GetNode().Position();
+    Play("wait 2");
+    EXPECT_EQ(places(), still) << "no expedition yet";
+    EXPECT_NE(scenery.cloud1->GetNode().Position(), cloud) << "the clouds always drift";
+
+    Controller().StartExpedition(Save().ExpeditionChooseList.front());
+    Play("wait 1.5");
+    // A strip moves a unit every 0.015 s, whatever its height.
+    const float road = scenery.road1->GetNode().AnchoredPosition().y;
+    EXPECT_NEAR(road - still[0].y, 1.5F / BackgroundExpedition::SecondsPerUnit, 5);
+
+    // Stopped while the far trees wait for their turn, nothing moves, then all go on from there.
+    scenery.StopMoving();
+    const auto stopped = places();
+    Play("wait 20");
+    EXPECT_EQ(places(), stopped);
+    scenery.StartMoving();
+    Play("wait 0.5");
+    EXPECT_NEAR(scenery.road1->GetNode().AnchoredPosition().y - road, 0.5F / BackgroundExpedition::SecondsPerUnit, 5);
 }
 
 TEST_F(ExpeditionScreen, Gallery) {

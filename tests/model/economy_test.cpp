@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/economy_queries.h"
 #include "model/manager_skill_effects.h"
 #include "model/mine_model.h"
@@ -51,8 +53,8 @@ TEST_F(Economy, StatsEndAtTheLevelCap) {
         top.GainPerSecondStat.Value() / 1 * next.Row(800).GainPerSecondPerWorker / top.Row(800).GainPerSecondPerWorker);
     EXPECT_EQ(next.GainPerSecondStat.ValueAtNextLevel(2), -1);
     EXPECT_EQ(next.UpgradeCostStat.ValueAtNextLevel(0), 0);
-    EXPECT_EQ(next.UpgradeCostStat.NextValue(), next.Terms(800).Cost);
-    EXPECT_EQ(next.UpgradeCostStat.MaxValue(), next.Terms(800).Cost);
+    EXPECT_DOUBLE_EQ(next.UpgradeCostStat.NextValue(), next.Terms(800).Cost);
+    EXPECT_DOUBLE_EQ(next.UpgradeCostStat.MaxValue(), next.Terms(800).Cost);
 }
 
 TEST_F(Economy, WithoutAManagerEffectNothingHasABonus) {
@@ -96,7 +98,7 @@ TEST_F(Economy, ACostReductionAndItsSkillLowerThePriceOfLevelsAndWhatCashBuys) {
     const double factor = data.ManagerParams.At(27).ValueX;
     ASSERT_LT(factor, 1);
     const double three = shaft.Terms(31).Cost + shaft.Terms(32).Cost + shaft.Terms(33).Cost;
-    EXPECT_EQ(shaft.UpgradeCostStat.ValueAtNextLevel(3), three);
+    EXPECT_DOUBLE_EQ(shaft.UpgradeCostStat.ValueAtNextLevel(3), three);
     const int before = shaft.GetMaxAffordableNumbersOfLevelsToUpgrade(three);
     EXPECT_EQ(before, 3);
 
@@ -109,6 +111,25 @@ TEST_F(Economy, ACostReductionAndItsSkillLowerThePriceOfLevelsAndWhatCashBuys) {
     EXPECT_GT(levels, 3);
     EXPECT_LE(shaft.UpgradeCostStat.ValueAtNextLevel(levels), three);
     EXPECT_GT(shaft.UpgradeCostStat.ValueAtNextLevel(levels + 1), three);
+}
+
+TEST_F(Economy, ThePriceQuotedForSomeLevelsBuysThemAndAHairLessDoesNot) {
+    MineModel& mine = Mine(std::vector(20, 1));
+    CorridorManagerSkillEffects::UpgradeCostSkillFactor = 0.9;
+    mine.GetCorridorModel(20).SetBonusContainer(ManagerEffect::CorridorUpgradeCostReduction, 29);
+    for (StationModel* station : std::initializer_list<StationModel*>{
+             &mine.GetCorridorModel(1), &mine.GetCorridorModel(20), &mine.ElevatorModel, &mine.GroundModel}) {
+        for (station->Level = 1; station->Level < station->MaxLevel(); ++station->Level) {
+            for (const int levels : {1, 10, 50}) {
+                const double price = station->UpgradeCostStat.ValueAtNextLevel(levels);
+                if (price < 0) continue;
+                ASSERT_GE(station->GetMaxAffordableNumbersOfLevelsToUpgrade(price), levels)
+                    << station->Level << " + " << levels;
+                ASSERT_LT(station->GetMaxAffordableNumbersOfLevelsToUpgrade(std::nextafter(price, 0.0)), levels)
+                    << station->Level << " + " << levels;
+            }
+        }
+    }
 }
 
 TEST_F(Economy, AFasterWalkShortensTheWayAndRaisesTheRate) {

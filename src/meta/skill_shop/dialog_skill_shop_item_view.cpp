@@ -9,7 +9,7 @@ void DialogSkillShopItem::BuildView(Node& root) {
     Column({
                Box({
                        Outlined({}, 120).Over(Center).As(FIELD(offer.ItemText)),
-                       Outlined("x10", Large).Tint(Sunny).Over(BottomRight, {-8, 8}).As(FIELD(offer.IconX10)),
+                       Outlined("x10", Large).Tint(Sunny).Over(BottomRight, {-52, 34}).As(FIELD(offer.IconX10)),
                        Icon("lock", 104).Over(Center).As(FIELD(offer.IconLock)),
                    })
                    .Height(176),

@@ -48,7 +48,10 @@ void WorkerDetail::SetData(WorkerCard& card) {
                                     DATA_TEXT::COLLECTIBLES::LIST[Index(param.RarityID)]);
     if (!locked) title += fmt::format(" <color=#A5A5A5FF>Level {}</color>", card.CardSavegame().Level);
     DescriptionTitle->SetText(std::move(title));
-    const std::string amount = locked ? "Increase" : "<color=yellow>" + card.textValue->GetText() + "</color>";
+    const std::string amount =
+        locked ? "Increase"
+               : "<color=yellow>" + NumberFormatter::MinifyIncomeFactor(card.CurrentCardLevel().ProductionFactor) +
+                     "x</color>";
     DescriptionText->SetText(
         fmt::format("{} extract from {}", amount, DATA_TEXT::AREA[Index(param.CollectibleType) - 1]));
 
@@ -56,8 +59,8 @@ void WorkerDetail::SetData(WorkerCard& card) {
     second.SetActive(param.SecondaryEffectId != CollectibleSecondaryEffect::NoEffect);
     const std::string boost =
         locked ? "Boost"
-               : "<color=yellow>x" +
-                     NumberFormatter::MinifyIncomeFactor(card.CurrentCardLevel().SecondaryEffectFactor) + "</color>";
+               : "<color=yellow>" + NumberFormatter::MinifyIncomeFactor(card.CurrentCardLevel().SecondaryEffectFactor) +
+                     "x</color>";
     if (param.SecondaryEffectId == CollectibleSecondaryEffect::GlobalIncome) {
         SecondDescriptionText->SetText(boost + " Global Income");
         SecondEffectIcon->SetText(std::string(TEXT_SPRITE::SAKURA_CASH) + TEXT_SPRITE::SAND_CASH + TEXT_SPRITE::CASH);

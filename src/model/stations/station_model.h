@@ -20,6 +20,10 @@ public:
 
     LevelTerms Terms(int level) const { return levels_->Terms(level); }
     int GetMaxAffordableNumbersOfLevelsToUpgrade(double cash) const;
+    /// What the next `levels` levels cost at `priceFactor`, from the same sums as what cash buys.
+    double PriceOfLevels(int levels, double priceFactor) const {
+        return maxUpgradeHelper_.PriceOfLevels(Level, levels, priceFactor);
+    }
 
     /// With no milestone left: -1 for a shaft, 0 for the others.
     int NextBigUpgradeLevel() const;

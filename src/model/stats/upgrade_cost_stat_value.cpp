@@ -25,9 +25,7 @@ double UpgradeCostStatValue::PriceFactor() const {
 }
 
 double UpgradeCostStatValue::ValueAhead(int levelOffset) const {
-    double total = 0;
-    for (int offset = 1; offset <= levelOffset; ++offset) total += Cost(Level() + offset);
-    return total * PriceFactor();
+    return model_.PriceOfLevels(levelOffset, PriceFactor());
 }
 
 double UpgradeCostStatValue::Cost(int level) const {
