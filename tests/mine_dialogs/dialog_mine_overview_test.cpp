@@ -4,7 +4,9 @@
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/overview/dialog_mine_overview.h"
 #include "shell/game.h"
+#include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
+#include "shell/widgets/value_group_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -49,6 +51,20 @@ TEST_F(MineOverview, ALoneShaftWithoutAManagerHasAllButAllOfTheIncome) {
     Play("expect DialogMineOverview/\"No manager assigned.\"\n expect DialogMineOverview/\"99.99%\"");
     Play("expect DialogMineOverview/\"Mine Shaft 1 Level 5\"\n expect-no DialogMineOverview/\"Mine Shaft 2\"");
     EXPECT_FALSE(Dialogs().DialogMineOverview().ButtonActiveAll->IsInteractable());
+}
+
+TEST_F(MineOverview, AMineWithoutShaftsShowsNoIncomeOfTheMineBefore) {
+    Play("include _early.play\n start\n wait 2");
+    const CoinController& total = *Open().ValueGroupController->ValueWhite;
+    ASSERT_GT(total.Cash, 0);
+    Dialogs().HideAllDialog();
+
+    Game().CreateNewMine();
+    Game().GoToMine(1);
+    Play("wait 4");
+    Open();
+    EXPECT_EQ(total.Cash, 0);
+    Play("expect DialogMineOverview/\"0/s\"");
 }
 
 }  // namespace

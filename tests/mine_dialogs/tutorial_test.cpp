@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "data/constants/const.h"
+#include "engine/render/graphic.h"
+#include "engine/ui/canvas.h"
+#include "engine/world/sorting_group.h"
+#include "mine/elevator/elevator_controller.h"
+#include "mine/elevator/elevator_worker_controller.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/boosts/dialog_shop.h"
 #include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
@@ -91,6 +96,33 @@ TEST_F(Tutorial, ASpotlightWhoseControlGoesAwayLetsGo) {
     Play("wait 0.1");
     EXPECT_FALSE(Lit());
     Play("wait 1\n tap ButtonMine");
+}
+
+/// Where a picture of the world comes in the drawing: by its outermost sorting group, or else by itself.
+int DrawnOrder(const Graphic& graphic) {
+    int order = graphic.SortingOrder();
+    for (const Node* node = &graphic.GetNode(); node; node = node->Parent()) {
+        if (const auto* group = node->Get<SortingGroup>()) order = group->SortingOrder();
+    }
+    return order;
+}
+
+TEST_F(Tutorial, AWorldArrowIsDrawnOverEverythingInTheMine) {
+    Node& cage = Game().MineController->ElevatorController->ElevatorWorkerController->GetNode();
+    Steps().CreateTutorial(TutorialType::WorkerElevator, cage, false, 1.7F);
+    Play("wait 0.1");
+    ASSERT_EQ(Arrows().size(), 1U);
+    const int arrow = DrawnOrder(*Arrows()[0]->Body->GetInChildren<Graphic>());
+
+    const Node* scene = &Game().MineController->GetNode();
+    while (scene->Parent()) scene = scene->Parent();
+    const Graphic* top = nullptr;
+    for (const Graphic* picture : scene->GetAllInChildren<Graphic>()) {
+        if (picture->GetNode().GetInParents<Canvas>()) continue;
+        if (!top || DrawnOrder(*picture) > DrawnOrder(*top)) top = picture;
+    }
+    ASSERT_TRUE(top);
+    EXPECT_LT(DrawnOrder(*top), arrow) << top->GetNode().Name();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ void DialogBoostOverview::BuildView(Node& root) {
     View content = Column({
         Showcase({MenuIcon("boost", 200)}, 240),
         sum,
-        Paragraph("Every boost multiplies the income of all your mines.", Small),
+        Paragraph("Together they multiply what this mine earns.", Small),
     });
     DialogFrame({.title = DATA_TEXT::DIALOG_BOOST_OVERVIEW_TITLE, .width = 960}, content.Spacing(24)).Onto(root);
 }

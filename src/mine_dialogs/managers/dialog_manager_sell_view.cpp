@@ -26,7 +26,7 @@ void DialogManagerSell::BuildView(Node& root) {
                                        Coin(CoinType::Cash, Normal).As(FIELD(dialog.HalfPriceText)), Tone::Red)
                                .Flex()
                                .As(FIELD(dialog.ButtonSellNormal)),
-                           AdButton("Sell for all", Small).Height(144).Flex().As(FIELD(dialog.ButtonSellWithAd)),
+                           AdButton("Full price", Small).Height(144).Flex().As(FIELD(dialog.ButtonSellWithAd)),
                        })
                        .Spacing(32);
     View content = Column({Row({portrait, about}).Spacing(24), worth, buttons}).Spacing(32);

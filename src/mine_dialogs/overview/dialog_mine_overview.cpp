@@ -59,6 +59,9 @@ void DialogMineOverview::DestroyRows() {
 void DialogMineOverview::CreateData() {
     DestroyRows();
     ValueGroupController->ValueGreen->GetNode().SetActive(false);
+    // Without rows nothing refreshes the total, which may still be another mine's.
+    ValueGroupController->ValueWhite->SetMoney(0, true, true, "/s");
+    ValueGroupController->ValueWhite->SetMoneyBonusColor(false);
     if (const auto* shafts = Shafts()) {
         for (std::size_t i = 0; i < shafts->size(); ++i) {
             if ((*shafts)[i]->IsActiveMine()) CreateManagerItem(*(*shafts)[i], static_cast<int>(i) + 1);

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "mine/mine_layout.h"
 #include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "mine_dialogs/tutorial/tutorial_dialog_controller.h"
@@ -57,9 +58,10 @@ void SpotlightController::BuildView(Node& root) {
 }
 
 void TutorialArrowController::BuildView(Node& root) {
-    constexpr int OverTheMine = 1000;
     auto& arrow = root.Add<TutorialArrowController>();
-    Box({WorldSprite("tutorial_arrow", OverTheMine).Scale(0.8F).Place(0, 0.24F).As(FIELD(arrow.Body))}).Onto(root);
+    // Over everything in the mine: houses, workers, the cage and the level signs.
+    Box({WorldSprite("tutorial_arrow", mine_order::Pointers).Scale(0.8F).Place(0, 0.24F).As(FIELD(arrow.Body))})
+        .Onto(root);
 }
 
 void TutorialArrowUIController::BuildView(Node& root) {
