@@ -178,6 +178,7 @@ void MineController::WireHud() {
     wire(ButtonPrestigeMine, &MineController::OnClickPrestigeMine);
     wire(ButtonExpedition, &MineController::OnClickShowExpedition);
     wire(ButtonLaboratory, &MineController::OnClickShowResearchShop);
+    wire(ButtonVideoTest, &MineController::ShowVideoTest);
 }
 
 void MineController::Start() {

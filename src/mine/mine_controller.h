@@ -90,6 +90,8 @@ public:
     ButtonMenuHightlight* ButtonFreeSuperCash = nullptr;
     ButtonMenuHightlight* ButtonRate = nullptr;
     Node* ExpeditionCompleteIcon = nullptr;
+    /// For trying the ad network's video by hand; never shown.
+    UIButtonController* ButtonVideoTest = nullptr;
 
     // What the root keeps.
 
@@ -155,6 +157,7 @@ public:
     void OnClickButtonMine();
     void OnClickDailyReward();
     void OnClickRate();
+    void ShowVideoTest();
     void OnClickCameraUp();
     void OnClickCameraDown();
 

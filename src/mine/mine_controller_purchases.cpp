@@ -11,6 +11,7 @@
 #include "mine/grant_text.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/shop/dialog_iap_content.h"
@@ -191,6 +192,10 @@ void MineController::OnClickDailyReward() {
 
 void MineController::OnClickRate() {
     Dialogs().DialogRate<BaseDialog>().OnShow();
+}
+
+void MineController::ShowVideoTest() {
+    if (AdsManager* ads = AdsManager::adsManager) ads->ShowVideoTest();
 }
 
 }  // namespace vosk

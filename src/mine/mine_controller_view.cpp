@@ -212,6 +212,7 @@ void BuildHud(Node& root, MineController& mine) {
             TopBar(mine, boosts),
             CameraButtons(mine),
             BottomBar(mine),
+            IconButton("video", 96).Hidden().As(FIELD(mine.ButtonVideoTest)).At(Center),
         })
         .Add<Canvas>(layers::Hud)
         .Into(root)

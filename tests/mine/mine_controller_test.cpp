@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/constants/iap_package_id.h"
@@ -97,6 +98,65 @@ TEST_F(MineRoot, TheWeekdayPacksFollowTheDay) {
         EXPECT_EQ(shown("ButtonPackagePower"), expected[1]) << daysOn;
         EXPECT_EQ(shown("ButtonPackageSuperPower"), expected[2]) << daysOn;
     }
+}
+
+TEST_F(MineRoot, TheTenthShaftOpensTheWorkshopOnceAndASecondMineOpensEverything) {
+    const auto shown = [](const char* button) { return Game().MineController->GetNode().Find(button)->IsActiveSelf(); };
+    // The first mine alone, with ten shafts and the barrier below them.
+    Play(R"(stop
+        set-state /Mines [{"ContinentIndex":0,"MineIndex":0,"ElevatorLevel":5,"GroundLevel":5,"CorridorLevel":[10,10,10,10,10,10,10,10,10,10]}]
+        set-state /CurrentMine 0
+        set-state /UnlockedWorkshop false
+        set-state /UnlockedExpedition false
+        set-state /ChestSavegames {}
+        events
+        start
+        wait 1
+        expect-event analytics unlock_workshop
+        expect-no-event analytics unlock_expedition)");
+    EXPECT_TRUE(Save().UnlockedWorkshop);
+    EXPECT_EQ(Save().ChestSavegames.Get(ChestType::Normal, 0), 1);
+    EXPECT_FALSE(Save().UnlockedExpedition);
+    for (const char* button :
+         {"ButtonSetting", "ButtonMine", "ButtonWorldmap", "ButtonBoost", "ButtonControllCamera"}) {
+        EXPECT_TRUE(shown(button)) << button;
+    }
+    // A shaft more, or the next opening, grants nothing again.
+    Play("events");
+    root().OnBuyNewShaft();
+    Play("restart clean\n wait 1\n expect-no-event analytics unlock_workshop");
+    EXPECT_EQ(Save().ChestSavegames.Get(ChestType::Normal, 0), 1);
+
+    // A second mine, with no shaft yet, shows every feature and opens the expeditions.
+    Play(R"(stop
+        set-state /Mines/- {"ContinentIndex":0,"MineIndex":1}
+        set-state /CurrentMine 1
+        start
+        wait 1
+        expect-event analytics unlock_expedition)");
+    EXPECT_TRUE(Save().UnlockedExpedition);
+    for (const char* button :
+         {"ButtonSetting", "ButtonMine", "ButtonWorldmap", "ButtonBoost", "ButtonControllCamera"}) {
+        EXPECT_TRUE(shown(button)) << button;
+    }
+}
+
+TEST_F(MineRoot, AtMostTwoRunningSalesStandInTheSideList) {
+    const auto shown = [](const char* button) { return Game().MineController->GetNode().Find(button)->IsActiveSelf(); };
+    auto& starts = Save().IAPPackageOfferStartTime;
+    starts.Clear();
+    // The two days of the first have run out, so it takes no place; the last of the three running ones finds none.
+    starts.Set(IAP_PACKAGE_ID::GOLD_1, Now() - 3 * TicksPerDay);
+    starts.Set(IAP_PACKAGE_ID::RUBY_1, Now());
+    starts.Set(IAP_PACKAGE_ID::SAND_1, Now() - TicksPerDay);
+    starts.Set(IAP_PACKAGE_ID::SAKURA_1, Now());
+    Play("wait 0.1");
+    EXPECT_FALSE(shown("ButtonPackageGold"));
+    EXPECT_TRUE(shown("ButtonPackageRuby"));
+    EXPECT_TRUE(shown("ButtonPackageSand"));
+    EXPECT_FALSE(shown("ButtonPackageSakura"));
+    // Whole seconds, in the short form: a day and a bit less than 23 hours are left.
+    EXPECT_THAT(TextAt("ButtonPackageSand/TimeText"), testing::StartsWith("1d 23h"));
 }
 
 TEST_F(MineRoot, TheCameraFollowsADragAndStaysBetweenTheSurfaceAndTheLimit) {
