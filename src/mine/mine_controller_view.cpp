@@ -231,8 +231,9 @@ void MineController::BuildView(Node& scene) {
     auto& surface = Part<vosk::SurfaceController>(topDown, "Surface");
     auto& underground = Part<vosk::UndergroundController>(topDown, "Underground", mine_layout::Underground);
     auto& column = Part<vosk::CorridorController>(topDown, "CorridorController", mine_layout::Column);
+    // On the rock beside the first shaft, where a row of six stays clear of the buttons down the right of the HUD.
     Node& friends = topDown.AddChild("FacebookFriends");
-    friends.SetLocalPosition({mine_layout::Column.x + 4.6F, mine_layout::Column.y + mine_layout::ShaftY(1) + 0.9F});
+    friends.SetLocalPosition({mine_layout::Column.x + 2.8F, mine_layout::Column.y + mine_layout::ShaftY(1) + 0.9F});
 
     Node& rootNode = scene.AddChild("MineController");
     auto& mine = rootNode.Add<MineController>();

@@ -103,8 +103,8 @@ void CurlHttp::Post(const engine::Object& owner, Form form, std::function<void(c
         transfer.AddHeader(line);
     }
     transfer.Set(CURLOPT_HTTPHEADER, transfer.headers.get());
-    // Headers carry secrets, and a redirect would hand them to another host.
-    if (!form.headers.empty()) transfer.Set(CURLOPT_FOLLOWLOCATION, 0L);
+    // A form carries the player's secrets and receipts, which a redirect would hand to another host.
+    transfer.Set(CURLOPT_FOLLOWLOCATION, 0L);
     Send(transfer);
 }
 

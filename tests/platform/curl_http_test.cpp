@@ -43,8 +43,10 @@ protected:
         server.Post("/large",
                     [=](const Request&, Response& response) { text(response, std::string(SizeLimit + 1, 'x')); });
         server.Post("/stall", [over = testOver.get_future().share()](const Request&, Response&) { over.wait(); });
-        server.Post("/to-file",
-                    [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        // A picture that only a redirect to a local file would reach.
+        ReplaceFile(pictureFile, TinyPng());
+        server.Get("/to-file",
+                   [this](const Request&, Response& response) { response.set_redirect("file://" + pictureFile); });
         server.Post("/to-echo", [](const Request&, Response& response) { response.set_redirect("/echo", 307); });
         server.Get("/png", [=, png = TinyPng()](const Request&, Response& response) { text(response, png); });
         server.Get("/to-png", [](const Request&, Response& response) { response.set_redirect("/png"); });
@@ -81,6 +83,8 @@ protected:
         return picture.value();
     }
 
+    TemporaryFolder files;
+    std::string pictureFile = files.Path() + "/local.png";
     std::promise<void> testOver;
     std::atomic<int> echoes = 0;
     httplib::Server server;
@@ -101,10 +105,10 @@ TEST_F(CurlHttpTest, ReportsEveryKindOfFailure) {
     const std::pair<Http::Form, const char*> cases[] = {
         {{site + "/missing"}, "404"},
         {{site + "/large"}, "too large"},
-        {{site + "/to-file"}, "protocol"},
         {{"file:///etc/passwd"}, "Not an http(s) address"},
         {{"http://127.0.0.1:1/"}, "connect"},
         {{site + "/to-echo", {}, {{"X-Proof", "secret"}}}, "307"},
+        {{site + "/to-echo", {{"Receipt", "paid"}}}, "307"},
         {{site + "/echo", {}, {{"X-Proof", "a\r\nX-Other: b"}}}, "line break"},
     };
     for (const auto& [form, error] : cases) EXPECT_THAT(Post(form).error, HasSubstr(error)) << form.url;
@@ -135,6 +139,7 @@ TEST_F(CurlHttpTest, DownloadsPicturesPremultiplied) {
     EXPECT_THAT(picture->texture.rgba, testing::ElementsAre(255, 0, 0, 255, 0, 128, 0, 128));
     EXPECT_FALSE(GetPicture("/text"));
     EXPECT_FALSE(GetPicture("/missing"));
+    EXPECT_FALSE(GetPicture("/to-file"));
 }
 
 }  // namespace

@@ -38,8 +38,9 @@ public:
 
     virtual ~Http() = default;
 
+    /// A redirect counts as a failure: the form goes to its own address or nowhere.
     virtual void Post(const Object& owner, Form form, std::function<void(const Reply&)> onReply) = 0;
-    /// Gives null on any failure.
+    /// Follows redirects; gives null on any failure.
     virtual void GetPicture(const Object& owner, std::string url,
                             std::function<void(std::shared_ptr<const Picture>)> onPicture) = 0;
 };

@@ -1,4 +1,5 @@
 #include "data/constants/data_resources.h"
+#include "data/constants/data_text.h"
 #include "meta/chests/dialog_chest_item.h"
 #include "meta/chests/dialog_chest_shop.h"
 #include "shell/ui/frame.h"
@@ -17,7 +18,8 @@ void DialogChestShop::BuildView(Node& root) {
                       {DialogChestItem::Item(ChestType::Normal), DialogChestItem::Item(ChestType::Rare),
                        DialogChestItem::Item(ChestType::Epic), DialogChestItem::Item(ChestType::Legendary)})
                      .Spacing(24);
-    DialogFrame({.title = "Chest Shop"}, Column({wallet.Spacing(16), items}).Spacing(32)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_CHEST_SHOP_TITLE}, Column({wallet.Spacing(16), items}).Spacing(32))
+        .Onto(root);
 }
 
 }  // namespace vosk

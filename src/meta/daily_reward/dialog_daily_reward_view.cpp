@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "meta/daily_reward/dialog_daily_reward.h"
 #include "meta/daily_reward/dialog_daily_reward_item.h"
 #include "shell/ui/frame.h"
@@ -19,7 +20,7 @@ void DialogDailyReward::BuildView(Node& root) {
             .Height(136),
         IconButton("info", 88).Hidden().As(FIELD(dialog.ButtonTest)),
     });
-    DialogFrame({.title = "Daily Reward"}, content.Spacing(24)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_DAILY_REWARD_TITLE}, content.Spacing(24)).Onto(root);
 }
 
 }  // namespace vosk

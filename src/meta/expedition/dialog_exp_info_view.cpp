@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "meta/expedition/dialog_exp_info.h"
 #include "meta/info_point.h"
 #include "shell/ui/frame.h"
@@ -14,7 +15,7 @@ void DialogExpInfo::BuildView(Node& root) {
         InfoPoint("Images/UI/Reward/Daily Reward06", "When it is back, collect super cash, boosts and instant cash."),
         InfoPoint("Images/UI/Icons/refresh", "Not happy with the offers? Reroll them once a day for free."),
     });
-    DialogFrame({.title = "Expedition Information", .width = 960}, content.Spacing(24)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_EXP_INFO, .width = 960}, content.Spacing(24)).Onto(root);
 }
 
 }  // namespace vosk

@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "meta/idle_cash/dialog_idle_cash.h"
 #include "services/ads/ad_button_view.h"
 #include "shell/ui/frame.h"
@@ -41,7 +42,7 @@ void DialogIdleCash::BuildView(Node& root) {
             })
             .Spacing(32),
     });
-    DialogFrame({.title = "Idle Cash Gain"}, content.Spacing(24)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_IDLE_TITLE}, content.Spacing(24)).Onto(root);
 }
 
 }  // namespace vosk

@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "data/constants/iap_package_id.h"
 #include "meta/skill_shop/dialog_skill_shop.h"
 #include "services/shop/dialog_super_shop_iap_panel.h"
@@ -24,11 +25,13 @@ void DialogSkillShop::BuildView(Node& root) {
         Row({
             Plate({Icon("Images/UI/Buttons/button_cash", 64), Outlined("0").As(FIELD(dialog.CurrentSuperCash))}),
             Spacer(),
-            TextButton("Super Shop", Tone::Gold, Small).Size(320, 104).As(FIELD(dialog.ButtonOpenSuperShop)),
+            TextButton(DATA_TEXT::DIALOG_SUPER_SHOP_TITLE, Tone::Gold, Small)
+                .Size(320, 104)
+                .As(FIELD(dialog.ButtonOpenSuperShop)),
         }),
         ScrollList(list.Spacing(24)).Flex(),
     });
-    DialogFrame({.title = "Skill Shop", .height = 1640}, content.Spacing(24)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_SKILL_SHOP_TITLE, .height = 1640}, content.Spacing(24)).Onto(root);
 }
 
 }  // namespace vosk

@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "meta/info_point.h"
 #include "meta/workshop/dialog_ws_info.h"
 #include "shell/ui/frame.h"
@@ -16,7 +17,7 @@ void DialogWSInfo::BuildView(Node& root) {
             "Images/UI/workshop/chest3",
             "Rare cards also raise a continent, epic and legendary cards every mine. Watch videos for free chests!"),
     });
-    DialogFrame({.title = "Workshop Information", .width = 960}, content.Spacing(24)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_WS_INFO, .width = 960}, content.Spacing(24)).Onto(root);
 }
 
 }  // namespace vosk

@@ -107,12 +107,11 @@ void WorkShop::BuildView(Node& root) {
                       .Span(Center, 40)
                       .As(FIELD(dialog.GoCenter));
 
-    View chests =
-        PushButton(Tone::Gold,
-                   Row({Icon(DATA_RESOURCES::IMAGE::CHEST_NORMAL, 96).Tag(tags::ChestIcon), Outlined("Open", Normal)}))
-            .With({Badge(Outlined({}, Small).As(FIELD(dialog.ChestCountText))).Over(TopRight, {-12, -8})})
-            .Width(360)
-            .As(FIELD(dialog.CommonChest));
+    View chests = PushButton(Tone::Gold, Row({Icon(DATA_RESOURCES::IMAGE::CHEST_NORMAL, 96).Tag(tags::ChestIcon),
+                                              Outlined(DATA_TEXT::STRING_OPEN, Normal)}))
+                      .With({Badge(Outlined({}, Small).As(FIELD(dialog.ChestCountText))).Over(TopRight, {-12, -8})})
+                      .Width(360)
+                      .As(FIELD(dialog.CommonChest));
     View bar = Row({
                        chests,
                        TextButton("Buy Chests").Width(360).As(FIELD(dialog.BuyChest)),

@@ -1,6 +1,7 @@
 #include "mine_dialogs/settings/dialog_setting.h"
 
 #include "data/constants/analytic_event.h"
+#include "data/constants/data_text.h"
 #include "data/links.h"
 #include "engine/host/device.h"
 #include "engine/text/text.h"
@@ -25,7 +26,7 @@ constexpr double PageReward = 200;
 void ShowSwitch(const DialogSettingItem& item, bool on) {
     item.ButtonMain->GetImage()->SetSprite(
         BaseController::LoadSprite(on ? IMAGE::DIALOG_SETTING_BUTTON_GREEN : IMAGE::DIALOG_SETTING_BUTTON_RED));
-    item.ButtonMain->SetText(on ? "On" : "Off");
+    item.ButtonMain->SetText(on ? DATA_TEXT::STRING_ON : DATA_TEXT::STRING_OFF);
 }
 
 /// An address from outside is opened only when it is a web page.
@@ -57,7 +58,7 @@ void DialogSetting::UpdateFromSetting() {
     ShowSwitch(*ItemSound, settings.Sound());
     ShowSwitch(*ItemMusic, settings.Music());
     ShowSwitch(*ItemNotification, settings.Notification());
-    ItemPage->ButtonMain->SetText(settings.HasLikeFanpage() ? "Open" : DATA_TEXT::STRING_LIKE);
+    ItemPage->ButtonMain->SetText(settings.HasLikeFanpage() ? DATA_TEXT::STRING_OPEN : DATA_TEXT::STRING_LIKE);
 }
 
 void DialogSetting::OnClickSound() {

@@ -30,17 +30,19 @@ View Setting(std::string_view icon, std::string caption, std::string action, Ton
 void DialogSetting::BuildView(Node& root) {
     auto& dialog = root.Add<DialogSetting>();
     View content =
-        Column({
-                   Setting("sound", "Sound", "On", Tone::Green).As(FIELD(dialog.ItemSound)),
-                   Setting("music", "Music", "On", Tone::Green).As(FIELD(dialog.ItemMusic)),
-                   Setting("notification", "Notifications", "On", Tone::Green).As(FIELD(dialog.ItemNotification)),
-                   Setting("language", "Language", "English", Tone::Grey).As(FIELD(dialog.ItemLanguage)),
-                   Setting("ranking", "Friend Ranking", "Show", Tone::Teal).As(FIELD(dialog.ItemFB)),
-                   Setting("like", {}, DATA_TEXT::STRING_LIKE, Tone::Gold).As(FIELD(dialog.ItemPage)),
-                   Setting("statistics", "Statistics", "Show", Tone::Teal).As(FIELD(dialog.ItemStat)),
-                   Setting("help", "Help", "Open", Tone::Teal).As(FIELD(dialog.ItemHelp)),
-                   Setting("privacy", "Privacy Policy", "Open", Tone::Teal).As(FIELD(dialog.ItemPrivacy)),
-               })
+        Column(
+            {
+                Setting("sound", "Sound", DATA_TEXT::STRING_ON, Tone::Green).As(FIELD(dialog.ItemSound)),
+                Setting("music", "Music", DATA_TEXT::STRING_ON, Tone::Green).As(FIELD(dialog.ItemMusic)),
+                Setting("notification", "Notifications", DATA_TEXT::STRING_ON, Tone::Green)
+                    .As(FIELD(dialog.ItemNotification)),
+                Setting("language", "Language", "English", Tone::Grey).As(FIELD(dialog.ItemLanguage)),
+                Setting("ranking", "Friend Ranking", "Show", Tone::Teal).As(FIELD(dialog.ItemFB)),
+                Setting("like", {}, DATA_TEXT::STRING_LIKE, Tone::Gold).As(FIELD(dialog.ItemPage)),
+                Setting("statistics", "Statistics", "Show", Tone::Teal).As(FIELD(dialog.ItemStat)),
+                Setting("help", "Help", DATA_TEXT::STRING_OPEN, Tone::Teal).As(FIELD(dialog.ItemHelp)),
+                Setting("privacy", "Privacy Policy", DATA_TEXT::STRING_OPEN, Tone::Teal).As(FIELD(dialog.ItemPrivacy)),
+            })
             .Spacing(12);
     DialogFrame({.title = DATA_TEXT::DIALOG_SETTING_TITLE}, content).Onto(root);
 }

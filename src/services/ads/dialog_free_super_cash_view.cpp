@@ -1,3 +1,4 @@
+#include "data/constants/data_text.h"
 #include "services/ads/ad_button_view.h"
 #include "services/ads/dialog_free_super_cash.h"
 #include "shell/ui/frame.h"
@@ -19,7 +20,7 @@ void DialogFreeSuperCash::BuildView(Node& root) {
         bar,
         AdButton("Watch").Width(480).As(FIELD(dialog.ButtonWatchAd)),
     });
-    DialogFrame({.title = "Free Super Cash", .width = 880}, content.Spacing(32)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_FREE_SUPER_CASH, .width = 880}, content.Spacing(32)).Onto(root);
 }
 
 }  // namespace vosk

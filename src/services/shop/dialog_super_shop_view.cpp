@@ -1,4 +1,5 @@
 #include "data/constants/data_resources.h"
+#include "data/constants/data_text.h"
 #include "data/constants/iap_package_id.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/chests/dialog_chest_item.h"
@@ -100,7 +101,7 @@ void DialogSuperShop::BuildView(Node& root) {
     View content = Column({balances, ScrollList(list).Flex().As(FIELD(dialog.scrollRect))})
                        .Spacing(16)
                        .Padding({0, ScreenBarHeight + 16, 0, 0});
-    ScreenFrame("Super Shop", "backdrop", content).Onto(root);
+    ScreenFrame(DATA_TEXT::DIALOG_SUPER_SHOP_TITLE, "backdrop", content).Onto(root);
     dialog.BtnClose = root.GetInChildren<vosk::BackgroundDialog>()->ButtonClose;
 }
 

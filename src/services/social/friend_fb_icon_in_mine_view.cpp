@@ -1,3 +1,4 @@
+#include "mine/mine_layout.h"
 #include "services/social/avatar_picture.h"
 #include "services/social/friend_fb_icon_in_mine.h"
 #include "services/social/social_views.h"
@@ -14,7 +15,8 @@ void FriendFBIconInMine::BuildWorldView(Node& root) {
         WorldPanel(BlankAvatar, Size * AvatarShare).Add<AvatarPicture>().As(FIELD(icon.Avatar)),
         WorldPanel(AvatarRim, Size).Named("Rim"),
     });
-    Box({badge.Hidden().As(FIELD(icon.Badge))}).Size(Size.x, Size.y).Group(0).Onto(root);
+    // In front of the rock, beside the shaft's own labels.
+    Box({badge.Hidden().As(FIELD(icon.Badge))}).Size(Size.x, Size.y).Group(mine_order::Labels).Onto(root);
 }
 
 void FriendFBIconInMine::BuildMapView(Node& root) {
