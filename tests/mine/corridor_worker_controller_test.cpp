@@ -46,6 +46,8 @@ TEST_F(CorridorWorkerControllerTest, ATapBringsOneLoadToTheBox) {
     EXPECT_TRUE(Game().MineController->ElevatorController != nullptr);
     Play(Wait(turn));
     EXPECT_EQ(Box(), miner.CapacityStat.Value());
+    // At rest again he faces the rock, as he did before the tap.
+    EXPECT_TRUE(Shaft().CorridorWorkerControllers[0].skeletonAnimation().FlipX());
 }
 
 // Scrolling the mine with a drag that starts on a miner sends nobody off.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/text.h"
+#include "engine/world/sprite_renderer.h"
 #include "meta/laboratory/skill_controller.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/mine_controller.h"
@@ -63,6 +64,10 @@ TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {
     EXPECT_EQ(Save().Cash, 1e9 - 2.4e8);
     EXPECT_EQ(lock().State(), State::WatingForUnlock);
     Play("tap ButtonBreak\n expect \"Waiting for unlock\"");
+    // A clock set back by an hour keeps the time bar within its frame.
+    const float full = lock().TimeBarFill->Size().x;
+    Play("clock -3600\n wait 0.1\n clock 3600");
+    EXPECT_LE(lock().TimeBarFill->Size().x, full * 1.001F);
 
     // Two videos take an hour off in all, and then the button cools down.
     const Ticks start = mine().MileStoneStartTime;

@@ -255,7 +255,8 @@ void MileStoneLockController::Update() {
 void MileStoneLockController::SetTimeBar(float share) {
     // The fill's pivot is its left end, so it shrinks towards it by its width alone.
     if (originalTimeBarWidth == 0) originalTimeBarWidth = TimeBarFill->Size().x;
-    TimeBarFill->SetSize({share * originalTimeBarWidth, TimeBarFill->Size().y});
+    // A clock set back leaves more than the whole wait; the bar stays within its frame.
+    TimeBarFill->SetSize({std::min(share, 1.0F) * originalTimeBarWidth, TimeBarFill->Size().y});
 }
 
 }  // namespace vosk

@@ -34,6 +34,18 @@ void CorridorWorkerController::BuildView(Node& root) {
         .Into(root);
 }
 
+void CorridorWorkerController::Start() {
+    CrewWorker::Start();
+    GetNode().SetLocalX(corridorDeltaX);
+    // With the sack thrown into the box he turns back to the rock face, where he waits for the next trip.
+    skeletonAnimation().Completed.Add(*this, [this](const std::string& animation) {
+        if (animation == ANIMATION::CORRIDOR_WORKER_TRANSITION_WALKBAG_IDLE &&
+            CorridorWorkerState == CorridorWorkerState::Idle) {
+            skeletonAnimation().SetFlipX(true);
+        }
+    });
+}
+
 void CorridorWorkerController::StandInRow(int row) {
     CrewWorker::StandInRow(row);
     skeletonAnimation().SetColor(row == 0 ? colors::White : Shaded);
@@ -100,7 +112,7 @@ void CorridorWorkerController::StartWalkBack() {
 void CorridorWorkerController::OnCompleteMining() {
     inAnimation = false;
     CorridorWorkerState = CorridorWorkerState::Idle;
-    // He throws the sack into the box before he turns round.
+    // He throws the sack into the box before he turns round (see `Start`).
     SkeletonAnimation& figure = skeletonAnimation();
     figure.SetTimeScale(1);
     figure.SetAnimation(ANIMATION::CORRIDOR_WORKER_TRANSITION_WALKBAG_IDLE, false);

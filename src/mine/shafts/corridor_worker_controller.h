@@ -27,7 +27,7 @@ public:
     void StartTrip() override { StartMining(); }
 
 protected:
-    void Start() override { GetNode().SetLocalX(corridorDeltaX); }
+    void Start() override;
 
 private:
     void OnTap() override;
