@@ -120,14 +120,15 @@ View MineName(MineController& mine) {
 }
 
 View LeftColumn(MineController& mine) {
-    // The badge hides with its button while there is no chest.
+    // The badge hides with its button while there is no chest. Chests fly to its place, which stays, so that the first
+    // chest is seen to arrive.
     View chest = Box({
                          SideButton("workshop", Tone::Purple)
                              .Named("ButtonChest")
-                             .Tag(tags::ChestIcon)
                              .With({Badge(Outlined("0", Smallest).Named("ChestCountText")).Over(TopRight, {-6, -6})}),
                      })
                      .Size(SideButtonSide)
+                     .Tag(tags::ChestIcon)
                      .Named("ButtonShowChest")
                      .Do([&mine](Node& node) {
                          mine.ButtonShowChest = &node.Add<vosk::ButtonShowChest>();

@@ -92,8 +92,9 @@ std::vector<Node*> SceneManager::Roots() const {
 }
 
 Node* SceneManager::FindWithTag(std::string_view tag) const {
-    for (Node* root : Roots()) {
-        if (Node* match = FindTagged(*root, tag)) return match;
+    const std::vector<Node*> roots = Roots();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        if (Node* match = FindTagged(**root, tag)) return match;
     }
     return nullptr;
 }

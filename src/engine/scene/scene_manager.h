@@ -40,7 +40,8 @@ public:
     /// The scenes' roots in the order loaded, then the root of what is kept.
     std::vector<Node*> Roots() const;
 
-    /// The first active node with that tag that is not doomed.
+    /// The first active node with that tag that is not doomed, looking at what is kept and then at the scenes from the
+    /// last loaded: the order in which they lie over each other.
     Node* FindWithTag(std::string_view tag) const;
 
     /// The first `T` on an active node.

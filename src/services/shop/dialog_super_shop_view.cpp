@@ -94,7 +94,7 @@ void DialogSuperShop::BuildView(Node& root) {
     View balances = Row({
                             Plate({Outlined({}, Normal).As(FIELD(dialog.CashTypeIcon)),
                                    Outlined({}, Normal).As(FIELD(dialog.TextCash))}),
-                            Plate({Outlined(DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH, Normal),
+                            Plate({Outlined(DATA_RESOURCES::TEXT_SPRITE::SUPER_CASH, Normal).Tag(tags::SuperCashIcon),
                                    Outlined({}, Normal).Tag(tags::SuperCashText).As(FIELD(dialog.TextSuperCash))}),
                         })
                         .Spacing(32);

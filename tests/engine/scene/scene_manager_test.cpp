@@ -88,12 +88,22 @@ TEST_F(SceneLoading, ALoadCancelsEarlierRequestsButNotLaterOnes) {
     EXPECT_TRUE(Scenes().RootOf("map")->Precedes(*Scenes().RootOf("mine")));
 }
 
-TEST_F(SceneLoading, ATagSearchSkipsTheInactiveAndTheDoomed) {
+TEST_F(SceneLoading, ATagSearchSkipsTheInactiveAndTheDoomedAndLooksFirstAtWhatLiesOnTop) {
     Node* tagged[] = {&Node::Create("a"), &Node::Create("b"), &Node::Create("c")};
     for (Node* node : tagged) node->SetTag("Cart");
     tagged[0]->SetActive(false);
     tagged[1]->Destroy();
     EXPECT_EQ(Scenes().FindWithTag("Cart"), tagged[2]);
+
+    Scenes().LoadAdditive("map");
+    Settle();
+    Node& onTheMap = Scenes().RootOf("map")->AddChild("sign");
+    onTheMap.SetTag("Cart");
+    EXPECT_EQ(Scenes().FindWithTag("Cart"), &onTheMap);
+    Node& kept = Node::Create("kept");
+    kept.SetTag("Cart");
+    Scenes().KeepAcrossLoads(kept);
+    EXPECT_EQ(Scenes().FindWithTag("Cart"), &kept);
 }
 
 }  // namespace
