@@ -1,6 +1,7 @@
 #include "platform/sdl_renderer.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include "engine/draw_stage.h"
 #include "engine/render/mask.h"
@@ -23,6 +24,9 @@ constexpr std::uint32_t Blue = 0x0000FF;
 class SdlRendererTest : public DrawStage {
 protected:
     void SetUp() override {
+        // The software driver draws on this thread: its workers could still be running when the leak checker stops
+        // the process at exit.
+        setenv("LP_NUM_THREADS", "0", 0);
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("", 0, 0, 600, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

@@ -29,10 +29,11 @@ TEST_F(Effects, IconsFlyToTheCounterThatIsSeen) {
     const std::tuple<const char*, ItemType, const char*, const char*> screens[] = {
         {"Super", ItemType::AddSuperCash, tags::SuperCashIcon, "Kept/GameController/DialogController/DialogSuperShop"},
         {"Map", ItemType::AddCashAmount, tags::ContinentCashIcon[0], SCENE::WORLDMAP},
+        {"Map", ItemType::AddChest, tags::ChestIcon, SCENE::WORLDMAP},
     };
     for (const auto& [button, type, tag, owner] : screens) {
         Dialogs().HideAllDialog();
-        Play(fmt::format("tap \"{}\"\n wait 2", button));
+        Play(fmt::format("tap-if \"{}\"\n wait 2", button));
         const Node& counter = *Scenes().FindWithTag(tag);
         ASSERT_THAT(counter.Path(), testing::StartsWith(owner));
         Game().CashFlyEffect->StartEff(nullptr, type);

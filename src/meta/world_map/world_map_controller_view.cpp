@@ -238,7 +238,7 @@ void WorldMapController::BuildView(Node& root) {
             Row({
                     Feature("back", "Mine", FIELD(map.ButtonBack)),
                     Feature("laboratory", "Laboratory", FIELD(map.ButtonResearchLab)),
-                    Feature("workshop", "Workshop", FIELD(map.ButtonWorkshop)),
+                    Feature("workshop", "Workshop", FIELD(map.ButtonWorkshop)).Tag(tags::ChestIcon),
                     Feature("expedition", "Expedition", FIELD(map.ButtonExpedition)),
                     Feature("gift", "Event", FIELD(map.ButtonEventMine)),
                 })
