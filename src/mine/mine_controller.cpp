@@ -296,6 +296,9 @@ bool MineController::CheckIdleTime() const {
 
 void MineController::ShowIdleCashGain() {
     if (!CheckIdleTime()) return;
+    DialogIdleCash& dialog = Dialogs().DialogIdleCash();
+    // A showing still open is paid first, which takes what it owes out of the banked bonus read below.
+    if (dialog.isShowing()) dialog.OnHide();
     vosk::MineSavegame& mine = Data().CurrentMineSavegame();
     const auto seconds = static_cast<std::int64_t>(
         std::min(SecondsOf(Now() - mine.MineLastTimeVisit), static_cast<double>(CONST::IDLE_MAX_SECONDS)));
@@ -303,10 +306,11 @@ void MineController::ShowIdleCashGain() {
     // The boosts count the whole absence, past the cap.
     Game().BoostController->CalculateIdleCashBonus(false);
     // Neither part of what the mine earned away can be owed.
-    Dialogs().DialogIdleCash().OnShow(seconds, std::max(static_cast<double>(seconds) * Data().IdleCash(), 0.0),
-                                      std::max(mine.IdleBonusCashGain, 0.0));
+    const double bonus = std::max(mine.IdleBonusCashGain, 0.0);
     mine.IdleBonusCashGain = 0;
     mine.MineLastTimeVisit = Now();
+    // The dialog banks the whole amount again until it is paid.
+    dialog.OnShow(seconds, std::max(static_cast<double>(seconds) * Data().IdleCash(), 0.0), bonus);
 }
 
 // The camera.

@@ -102,6 +102,25 @@ TEST_F(IdleCash, ItShowsTheTimeAwayTheBonusAndTheDailyChests) {
     EXPECT_EQ(Dialog().MoneyGroup->LocalPosition().x, plainX) << "the plain place is kept, though it is 0";
 }
 
+class IdleCashOwed : public GameTest {};
+
+TEST_F(IdleCashOwed, WhatIsShownButNotCollectedIsStillOwedAfterTheGameIsKilled) {
+    Play("include _middle.play\n start\n wait 1\n stop clean\n clock 3600\n start\n wait 1");
+    ASSERT_TRUE(Dialogs().DialogIdleCash().isShowing());
+    const double owed = Dialogs().DialogIdleCash().idleCash;
+    ASSERT_GT(owed, 0);
+
+    // The autosave writes the game while the dialog is up, and then the game is killed.
+    Play("wait 11\n stop\n clock 600\n start\n wait 1");
+    ASSERT_TRUE(Dialogs().DialogIdleCash().isShowing());
+    const double shown = Dialogs().DialogIdleCash().idleCash;
+    EXPECT_GE(shown, owed + 0.99 * 600 * Data().IdleCash());
+    const double cash = Save().Cash;
+    Play("tap ButtonCollect");
+    EXPECT_GE(Save().Cash, cash + shown);
+    EXPECT_LT(Data().CurrentMineSavegame().IdleBonusCashGain, owed / 1000) << "paid, it is no longer banked";
+}
+
 TEST_F(IdleCash, Gallery) {
     Dialog().OnShow(3 * 3600 + 1260, 4.57e15, 0);
     Look("plain");

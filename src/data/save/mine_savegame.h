@@ -50,8 +50,8 @@ struct MineSavegame {
     int ContinentIndex = 0;
     int MineIndex = 0;  ///< Within the continent.
     int PrestigeCount = 0;
-    double IdleCash = 0;                  ///< Per second away.
-    double IdleBonusCashGain = 0;         ///< Banked from boosts; paid with the next claim.
+    double IdleCash = 0;           ///< Per second away.
+    double IdleBonusCashGain = 0;  ///< Banked boosts, and idle cash shown but not yet paid; paid by the next claim.
     engine::Ticks MineLastTimeVisit = 0;  ///< The last delivery or claim: where time away begins.
     engine::Ticks MineBoostx2EndTime = 0;
 

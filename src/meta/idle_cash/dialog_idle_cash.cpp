@@ -48,7 +48,8 @@ void DialogIdleCash::OnShow(std::int64_t seconds, double cash, double cashBonus)
     }
 
     idleCash = cash + cashBonus;
-    payout_ = std::make_shared<Payout>(Payout{.amount = idleCash});
+    payout_ = std::make_shared<Payout>(Payout{.amount = idleCash, .mine = Save().CurrentMine});
+    Data().CurrentMineSavegame().IdleBonusCashGain += idleCash;
     // The video's reward belongs to the showing that was tapped, whenever it arrives.
     ButtonCollect2->OnClickCallback = [this, payout = payout_] { Collect2(payout); };
     TextCash->SetText(NumberFormatter::MinifyFormat(idleCash));
@@ -85,10 +86,17 @@ void DialogIdleCash::GrantDailyChests() {
 void DialogIdleCash::OnHide() {
     BaseDialog::OnHide();
     if (!payout_ || payout_->paid) return;
-    payout_->paid = true;
+    Settle(*payout_);
     PlaySound(DATA_RESOURCES::AUDIO::EFFECT_TIENBAY);
     Game().CashFlyEffect->StartEff(&ButtonCollect->GetNode(), ItemType::InstantCash);
     AddCash(payout_->amount);
+}
+
+void DialogIdleCash::Settle(Payout& payout) {
+    payout.paid = true;
+    if (payout.mine >= std::ssize(Save().Mines)) return;
+    double& banked = Save().Mines[payout.mine]->IdleBonusCashGain;
+    banked = std::max(banked - payout.amount, 0.0);
 }
 
 void DialogIdleCash::OnCollect2() {
@@ -97,7 +105,7 @@ void DialogIdleCash::OnCollect2() {
 
 void DialogIdleCash::Collect2(const std::shared_ptr<Payout>& payout) {
     if (payout->paid) return;
-    payout->paid = true;
+    Settle(*payout);
     if (payout == payout_) BaseDialog::OnHide();
     Game().AnalyticController->LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "x2_idle_cash");
     Game().CashFlyEffect->StartEff(&ButtonCollect2->GetNode(), ItemType::InstantCash);

@@ -11,8 +11,9 @@ class CoinController;
 class UIButtonController;
 
 /// What the mine earned while the player was away. Each showing pays once: its amount when it closes, however it
-/// closes, or that amount times the laboratory's video factor once a video has paid out. It also hands out the daily
-/// chests that are due.
+/// closes, or that amount times the laboratory's video factor once a video has paid out. Until then the amount waits
+/// in the mine's banked bonus, so that a game that ends before it is paid still owes it at the next return. It also
+/// hands out the daily chests that are due.
 class DialogIdleCash : public BaseDialog {
 public:
     Text* TextCash = nullptr;
@@ -43,13 +44,16 @@ protected:
     void Start() override;
 
 private:
-    /// One showing's amount, and whether it has been paid.
+    /// One showing's amount, the mine that owes it, and whether it has been paid.
     struct Payout {
         double amount = 0;
+        int mine = 0;
         bool paid = false;
     };
 
     void Collect2(const std::shared_ptr<Payout>& payout);
+    /// Marks it paid and takes it back out of its mine's banked bonus.
+    static void Settle(Payout& payout);
     void GrantDailyChests();
 
     std::shared_ptr<Payout> payout_;
