@@ -67,6 +67,15 @@ protected:
 
     static std::string MyId() { return Game().FacebookHelper->MyInfo->UserId; }
 
+    /// The account's game in the cloud, as another profile left it. Gives the count of uploads so far.
+    std::size_t UploadFromAnotherProfile(double superCash) {
+        Playtest other;
+        Run(other, Settings() + fmt::format("\n set-state /SuperCash {}\n start\n wait 1", superCash));
+        SignIn(other);
+        Run(other, "quit");
+        return server.Received("/saveGame.php").size();
+    }
+
     LocalServer server;
 };
 
@@ -101,6 +110,33 @@ TEST_F(Online, TwoProfilesOfOneAccountShareTheCloudSavegame) {
     EXPECT_THAT(server.Received("/saveGame.php").back(), HasSubstr("%22SuperCash%22%3A99%2C"));
 }
 
+TEST_F(Online, AReturnToTheGameLeavesTheChoiceOfTheCloudSavegameOpen) {
+    const std::size_t uploads = UploadFromAnotherProfile(4321);
+
+    // A mine that earns while the player is away, so that the return closes the dialogs and pays the idle cash.
+    Play(Settings() + "\n include _early.play\n set-state /SuperCash 7\n start\n wait 1");
+    SignIn();
+    Play("expect DialogChooseSaveGame\n away 120\n wait 1\n expect DialogIdleCash\n expect DialogChooseSaveGame");
+    Play("pause\n wait 1.5\n resume");
+    EXPECT_EQ(server.Received("/saveGame.php").size(), uploads) << "nothing over the cloud's before the choice";
+}
+
+TEST_F(Online, NothingIsUploadedUntilTheCloudSavegameHasBeenFetched) {
+    const std::size_t uploads = UploadFromAnotherProfile(4321);
+    Start("set-state /SuperCash 7");
+    server.Stop();
+    SignIn();
+    server.Start();
+    Play("pause\n wait 1.5\n resume\n wait 0.5");
+    EXPECT_EQ(server.Received("/saveGame.php").size(), uploads) << "the server was down when the cloud's was asked for";
+
+    Game().APIHelper->LoadGameData();
+    Play(
+        "wait 1.5\n expect DialogChooseSaveGame\n tap CloudSaveGameContent/ButtonSave\n tap DialogConfirm/ButtonOk\n "
+        "wait 2");
+    EXPECT_EQ(Save().SuperCash, 4321);
+}
+
 TEST_F(Online, AnotherAccountWithTheSameIdIsRefused) {
     Start();
     SignIn();
@@ -115,7 +151,7 @@ TEST_F(Online, AnotherAccountWithTheSameIdIsRefused) {
     Play(Settings("impostor.json") + "\n set-state /SuperCash 1\n start\n wait 1");
     SignIn();
     Play("expect-no DialogChooseSaveGame\n pause\n wait 1.5\n resume");
-    EXPECT_EQ(server.Received("/saveGame.php").size(), uploads + 1) << "sent, and refused";
+    EXPECT_EQ(server.Received("/saveGame.php").size(), uploads) << "the cloud's was refused, so nothing goes over it";
     EXPECT_THAT(server.Received("/loadGame.php").back(), HasSubstr(id));
 
     // The owner's game is as it was.

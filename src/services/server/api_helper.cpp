@@ -89,7 +89,8 @@ void APIHelper::getFriendInfo(const std::vector<std::string>& IDUsers, std::func
 
 void APIHelper::SaveGameData() {
     if (MyUserId().empty()) return;
-    if (pendingLoads_ > 0 || Dialogs().FindOpen(DATA_RESOURCES::PREFAB::DIALOG_CHOOSE_SAVE_GAME)) return;
+    if (!cloudFetched_ || pendingLoads_ > 0) return;
+    if (Dialogs().FindOpen(DATA_RESOURCES::PREFAB::DIALOG_CHOOSE_SAVE_GAME)) return;
     Http::Form form = ProvenForm(API_URL::SAVE_GAME());
     AddField(form.fields, "UserId", MyUserId());
     AddField(form.fields, "SaveGame", ToJson(Save()));
@@ -103,7 +104,9 @@ void APIHelper::LoadGameData() {
     ++pendingLoads_;
     Send(*this, std::move(form), "LoadGameData Error: ", [this](const std::string* body) {
         --pendingLoads_;
-        if (body) OfferCloudSavegame(*body);
+        if (!body) return;
+        cloudFetched_ = true;
+        OfferCloudSavegame(*body);
     });
 }
 

@@ -21,8 +21,8 @@ public:
     /// `callBack` runs only if the records arrive.
     void getFriendInfo(const std::vector<std::string>& IDUsers, std::function<void(UserInfoEntity)> callBack);
 
-    /// Uploads the saved game of a player who is signed in. It holds back while the cloud's copy is being fetched or
-    /// offered, which it would overwrite before the player has chosen.
+    /// Uploads the saved game of a player who is signed in. It holds back until the cloud's copy has been fetched, and
+    /// while it is being fetched or offered: it would overwrite a game that the player has not seen.
     void SaveGameData();
     /// Fetches the cloud's copy for a player who is signed in, and offers the choice if it differs from the local one.
     void LoadGameData();
@@ -34,6 +34,7 @@ private:
     Routine GrantCoupon(CouponReply coupon, Callback onGranted);
 
     int pendingLoads_ = 0;
+    bool cloudFetched_ = false;  ///< The server has answered a fetch of the cloud's copy, with one or with none.
 };
 
 }  // namespace vosk

@@ -18,6 +18,8 @@ public:
     using BaseDialog::OnShow;
     /// The savegame must have been repaired.
     void OnShow(SavegameData cloudSavegameData);
+    /// Closed, it keeps the local game, which the next pause uploads over the cloud's.
+    bool AwaitsAnswer() const override { return true; }
 
 protected:
     void Awake() override;

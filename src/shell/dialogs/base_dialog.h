@@ -21,6 +21,8 @@ public:
     vosk::BackgroundDialog* BackgroundDialog() const;
     vosk::ContentDialog* ContentDialog() const;
     void SetTitle(std::string text) const;
+    /// Stays open when the game closes the dialogs for the player's return: it waits for an answer that matters.
+    virtual bool AwaitsAnswer() const { return false; }
 
 protected:
     /// How far the opening animation swings around the resting size.

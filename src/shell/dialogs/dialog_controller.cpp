@@ -27,7 +27,7 @@ BaseDialog* DialogController::FindOpen(std::string_view path) const {
 void DialogController::HideAllDialog() {
     // By position: hiding one dialog may build another.
     for (std::size_t i = 0; i < ListDialogs.size(); ++i) {
-        if (ListDialogs[i]->isShowing()) ListDialogs[i]->OnHide();
+        if (ListDialogs[i]->isShowing() && !ListDialogs[i]->AwaitsAnswer()) ListDialogs[i]->OnHide();
     }
 }
 

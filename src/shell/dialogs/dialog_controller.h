@@ -97,7 +97,8 @@ public:
 
     /// The dialog of that template if it is showing; none is built for the question.
     BaseDialog* FindOpen(std::string_view path) const;
-    /// Runs `OnHide` on those that are showing, in the order in which they were built.
+    /// Runs `OnHide` on those that are showing, in the order in which they were built, but for those that await an
+    /// answer.
     void HideAllDialog();
     int GetNumberActiveDialog() const;
     /// No dialog answers to the back key.
