@@ -172,6 +172,15 @@ TEST_F(MineRoot, TheCameraFollowsADragAndStaysBetweenTheSurfaceAndTheLimit) {
     Play("wait 1");
     EXPECT_EQ(height(), camera.yLimit);
 
+    // The wheel scrolls it too, up when turned away from the player.
+    camera.moveTop();
+    Play("wheel 540 1200 -3\n wait 0.1");
+    EXPECT_NEAR(height(), -4.2F, 0.01F);
+    Play("wheel 540 1200 1\n wait 0.1");
+    EXPECT_NEAR(height(), -2.8F, 0.01F);
+    Play("wheel 540 1200 100\n wait 0.1");
+    EXPECT_EQ(height(), 0);
+
     camera.scrollTo(camera.yLimit - 20);
     Play("wait 1");
     EXPECT_EQ(height(), camera.yLimit);

@@ -29,11 +29,13 @@ protected:
 };
 
 TEST_F(Notices, APauseLeavesOneDailyReminderForNineTomorrow) {
+    Save().DailyRewardCycleCount = 1;  // A boost, whose duration is written with a blank after it.
     Play("pause\n resume\n events");
     const std::string events = Play("pause\n resume\n events");
     EXPECT_EQ(Count(events, R"("action":"schedule")"), 1);
     EXPECT_EQ(Count(events, R"("action":"cancel")"), 1) << "the first one is replaced";
-    EXPECT_THAT(events, HasSubstr(R"("title":"Your Rewards Await","text":"Receive your rewards today: )"));
+    EXPECT_THAT(events,
+                HasSubstr(R"("title":"Your Rewards Await","text":"Receive your rewards today: x2 Income for 1h!")"));
     const Ticks due = DateOf(Now()) + TicksPerDay + 9 * TicksPerHour;
     EXPECT_THAT(events, HasSubstr(fmt::format(R"("delaySeconds":{})", SecondsOf(due - Now()))));
 }

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "data/links.h"
 #include "engine/ui/text_input.h"
 #include "platform/files.h"
 #include "services/server/api_helper.h"
@@ -216,6 +217,21 @@ TEST_F(Online, SigningInFromTheFriendsDialogWhileTheServerIsDownShowsTheInvitati
     Play("wait 0.5\n tap buttonLogin\n wait 0.3\n tap SignInSheet/ButtonAccept\n wait 2");
     Play("expect buttonInvite\n expect-no buttonLogin");
     EXPECT_EQ(TextAt("DialogFriend/TextNum"), std::to_string(Game().FacebookHelper->FriendCount()));
+}
+
+TEST_F(Online, AFriendsPictureComesOnlyFromTheNetworksAddressForTheirId) {
+    Start();
+    SignIn();
+    server.Intercept([](const server::Api::Request& request) -> std::optional<server::Api::Reply> {
+        if (request.path != "/getInfo.php") return std::nullopt;
+        return server::Api::Reply{.json = R"({"data":[{"UserId":"sample-3","UrlAvatar":"http://10.9.9.9/track"}]})"};
+    });
+    Play("events");
+    // The lists are filled, and the pictures fetched, once the server has answered.
+    Game().FacebookHelper->FetchFacebookFriendInfo([] { Game().FacebookHelper->OnGetFriendPlayWithMe(); });
+    const std::string events = Play("wait 1.5\n events");
+    EXPECT_THAT(events, Not(HasSubstr("10.9.9.9")));
+    EXPECT_THAT(events, HasSubstr(Links::Current().AvatarUrl("sample-3")));
 }
 
 TEST_F(Online, TheFormsGoOverTheWireAsTheServerReadsThem) {

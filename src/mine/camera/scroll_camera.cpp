@@ -12,6 +12,8 @@ namespace {
 
 constexpr float GlideSeconds = 0.5F;
 constexpr std::size_t SpeedSamples = 5;
+/// World units a notch of the wheel scrolls: the step of a list, at 100 pixels a unit.
+constexpr float WheelStep = 1.4F;
 
 }  // namespace
 
@@ -61,6 +63,13 @@ void ScrollCamera::LateUpdate() {
         if (delta > 0) _yVelocity.push_back((y - oldTouchY) / delta);
         if (_yVelocity.size() > SpeedSamples) _yVelocity.erase(_yVelocity.begin());
         oldTouchY = y;
+    }
+
+    // On the desktop the wheel scrolls the column too; turning it away from the player goes up.
+    if (const float steps = Inputs().Wheel(); steps != 0) {
+        glide_.Kill();
+        yVelocity = 0;
+        yScroll += steps * WheelStep;
     }
 
     if (yVelocity != 0) {

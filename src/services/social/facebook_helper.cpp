@@ -134,6 +134,10 @@ void FacebookHelper::getFriendInfo(Callback callBack) {
     ids.reserve(FriendsInfo.Params.size());
     for (const auto& record : FriendsInfo.Params) ids.push_back(record->UserId);
     Game().APIHelper->getFriendInfo(ids, Guarded(*this, [this, callBack = std::move(callBack)](UserInfoEntity records) {
+                                        // Each player writes their own record, picture address and all: the game
+                                        // fetches a picture only from the network's address for the id.
+                                        for (const auto& record : records.Params)
+                                            record->UrlAvatar = getAvatarUrl(record->UserId);
                                         FriendsInfo = std::move(records);
                                         FriendsInfo.Sort();
                                         Run(callBack);
