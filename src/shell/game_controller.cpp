@@ -139,7 +139,7 @@ void GameController::ScheduleNextShaftNotice() {
 
 void GameController::WelcomeBack() {
     if (!MineController.Runs() || !MineController->CheckIdleTime()) return;
-    DialogController->HideAllDialog();
+    DialogController->HideAllButAwaited();
     MineController->ShowIdleCashGain();
     MineController->ShowRatePopup();
     MineController->ShowDailyGiftPopup();

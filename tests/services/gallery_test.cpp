@@ -119,6 +119,11 @@ TEST_P(Gallery, SignInFriendsAndTheCloud) {
     Dialogs().DialogRate().OnShow();
     Look("rate");
     Close();
+
+    // The friends' pictures in the world, now that the server has placed them.
+    Look("mine_friends");
+    Play("tap ButtonWorldmap");
+    Look("map_friends", 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, Gallery, BothPhoneScreens(), NameOfScreen);

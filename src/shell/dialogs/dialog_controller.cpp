@@ -24,10 +24,11 @@ BaseDialog* DialogController::FindOpen(std::string_view path) const {
     return dialog && dialog->isShowing() ? dialog : nullptr;
 }
 
-void DialogController::HideAllDialog() {
+void DialogController::Hide(bool keepAwaited) {
     // By position: hiding one dialog may build another.
     for (std::size_t i = 0; i < ListDialogs.size(); ++i) {
-        if (ListDialogs[i]->isShowing() && !ListDialogs[i]->AwaitsAnswer()) ListDialogs[i]->OnHide();
+        BaseDialog& dialog = *ListDialogs[i];
+        if (dialog.isShowing() && !(keepAwaited && dialog.AwaitsAnswer())) dialog.OnHide();
     }
 }
 

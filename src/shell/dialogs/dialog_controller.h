@@ -97,14 +97,17 @@ public:
 
     /// The dialog of that template if it is showing; none is built for the question.
     BaseDialog* FindOpen(std::string_view path) const;
-    /// Runs `OnHide` on those that are showing, in the order in which they were built, but for those that await an
-    /// answer.
-    void HideAllDialog();
+    /// Runs `OnHide` on those that are showing, in the order in which they were built.
+    void HideAllDialog() { Hide(false); }
+    /// The same, for the player's return to the game: those that await an answer stay.
+    void HideAllButAwaited() { Hide(true); }
     int GetNumberActiveDialog() const;
     /// No dialog answers to the back key.
     bool HandleBackButton() { return false; }
 
 private:
+    void Hide(bool keepAwaited);
+
     template <class T>
     T& Cached(const char* path) {
         BaseDialog* dialog = Find(path);
