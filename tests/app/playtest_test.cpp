@@ -134,6 +134,7 @@ TEST_F(PlaytestTest, SaysWhyACommandFails) {
         {"tap Gem", "off screen"},
         {"tap Row[10]", "nothing matches"},
         {"tap Row[x]", "not an index"},
+        {"tap Row[-11]", "nothing matches"},
         {"expect \"Gone\"", "is hidden"},
         {"expect-no Row", "is visible"},
         {"until 0.5 expect Gem", "after 0.5 s"},
@@ -150,6 +151,7 @@ TEST_F(PlaytestTest, RevealsInListsAndInTheWorld) {
     Play("start");
     EXPECT_EQ(Clicks("reveal \"Row 8\"\n expect Row[8]\n expect-no Row[0]\n tap Row[8]"), "Mine/Hud/List/Content/Row");
     EXPECT_EQ(Clicks("reveal Gem\n tap Gem"), "Mine/Gem");
+    Play("reveal Row[-1]\n expect \"Row 9\"\n expect-no \"Row 5\"");
 }
 
 TEST_F(PlaytestTest, DescribesTheScreenInWindowPixels) {
@@ -198,6 +200,19 @@ TEST_F(PlaytestTest, IncludesNameThePlaceOfAFailure) {
     ReplaceFile(folder + "/inner.play", "# A comment.\ninclude outer.play\n");
     EXPECT_THAT(ErrorOf("include " + folder + "/outer.play"),
                 testing::AllOf(HasSubstr("inner.play:2"), HasSubstr("includes itself")));
+}
+
+TEST_F(PlaytestTest, RepeatsAScriptUntilItsExpectationHolds) {
+    const std::string round = playtest.ProfileFolder() + "/round.play";
+    ReplaceFile(round, "drag 270 800 270 300\n");
+    Play("start");
+    EXPECT_EQ(Ask("repeat 1 " + round + " expect-no Gem")["rounds"], 0);
+    EXPECT_GT(Ask("repeat 40 " + round + " expect Gem")["rounds"], 1);
+    Play("expect Gem");
+    EXPECT_THAT(ErrorOf("repeat 2 " + round + " expect \"Gone\""),
+                testing::AllOf(HasSubstr("after 2 rounds of"), HasSubstr("is hidden")));
+    EXPECT_THAT(ErrorOf("repeat 0 " + round + " expect Gem"), HasSubstr("whole number"));
+    EXPECT_THAT(ErrorOf("repeat 3 " + round + " wait 1"), HasSubstr("not an expectation"));
 }
 
 TEST_F(PlaytestTest, ShootsAtTheWindowsSize) {

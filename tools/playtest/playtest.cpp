@@ -6,6 +6,7 @@
 
 #include "playtest/arguments.h"
 #include "playtest/commands.h"
+#include "playtest/expectation.h"
 #include "playtest/failure.h"
 #include "playtest/rig.h"
 
@@ -29,6 +30,8 @@ Playtest::Reply Playtest::Execute(std::string_view line) {
         if (quit_) Fail("the run has ended");
         if (command == "include") {
             Include(arguments.Text("FILE"));
+        } else if (command == "repeat") {
+            reply["rounds"] = Repeat(arguments);
         } else if (command == "quit") {
             arguments.End();
             Quit();
@@ -69,6 +72,25 @@ void Playtest::Include(const std::string& file) {
     if (!text) Fail("cannot read {}", path);
     std::istringstream script(*text);
     if (const Reply last = Run(script, path); !last.error.empty()) Fail("{}", last.error);
+}
+
+int Playtest::Repeat(playtest::Arguments& arguments) {
+    const double limit = arguments.Number("ROUNDS");
+    if (limit < 1 || limit != static_cast<int>(limit)) Fail("ROUNDS must be a whole number from 1");
+    const std::string file(arguments.Word("FILE"));
+    const std::string_view command = arguments.Word("an expectation");
+    const playtest::Expectation expectation = playtest::ReadExpectation(*rig_, command, arguments);
+    if (!expectation) Fail("{} is not an expectation", command);
+    arguments.End();
+
+    int rounds = 0;
+    for (;; ++rounds) {
+        rig_->NeedRunning();
+        const auto objection = expectation();
+        if (!objection) return rounds;
+        if (rounds == static_cast<int>(limit)) Fail("after {} rounds of {}, {}", rounds, file, *objection);
+        Include(file);
+    }
 }
 
 void Playtest::Quit() {

@@ -12,8 +12,9 @@
 namespace vosk {
 
 namespace playtest {
+class Arguments;
 class Rig;
-}
+}  // namespace playtest
 
 /// The whole game with a scripted player and a virtual clock (docs/playtest.md). One at a time. Destroying it is like
 /// killing the process.
@@ -43,6 +44,8 @@ public:
 
 private:
     void Include(const std::string& file);
+    /// Includes a script until an expectation holds, and gives the number of rounds that it took.
+    int Repeat(playtest::Arguments& arguments);
     void Quit();
 
     std::unique_ptr<playtest::Rig> rig_;

@@ -28,10 +28,10 @@ std::string TakeQuoted(std::string_view& rest) {
     Fail("a closing quote is missing after {}", rest);
 }
 
-std::optional<std::size_t> TakeIndex(std::string_view& rest) {
+std::optional<std::ptrdiff_t> TakeIndex(std::string_view& rest) {
     const std::size_t open = rest.find_first_not_of(' ');
     if (open == None || rest[open] != '[') return std::nullopt;
-    std::size_t index = 0;
+    std::ptrdiff_t index = 0;
     const auto [end, error] = std::from_chars(rest.data() + open + 1, rest.data() + rest.size(), index);
     const std::size_t close = end - rest.data();
     if (error != std::errc{} || !rest.substr(close).starts_with(']')) Fail("{} is not an index such as [0]", rest);
@@ -117,8 +117,11 @@ std::vector<Node*> Target::Matches(Among among) const {
             return among == Among::VisibleLabels && step.text && !VisiblePart(*node);
         });
         if (!step.index) break;
-        if (*step.index >= matches.size()) return {};
-        matches = {matches[*step.index]};
+        // A negative index counts from the last match.
+        const auto count = static_cast<std::ptrdiff_t>(matches.size());
+        const std::ptrdiff_t index = *step.index < 0 ? count + *step.index : *step.index;
+        if (index < 0 || index >= count) return {};
+        matches = {matches[static_cast<std::size_t>(index)]};
     }
     return matches;
 }

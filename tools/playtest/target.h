@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ private:
     struct Step {
         std::vector<std::string> names;
         std::optional<std::string> text;
-        std::optional<std::size_t> index;
+        std::optional<std::ptrdiff_t> index;
 
         bool Matches(const engine::Node& node) const;
     };
