@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -15,7 +16,6 @@ using Bitmap = engine::Font::Bitmap;
 
 constexpr const char* FaceFiles[] = {"Dosis-ExtraBold.otf", "DejaVuSans-Bold.ttf"};
 constexpr int MeasuringSize = 1000;  ///< Large, since lengths come back in whole pixels.
-constexpr float Opaque = 255;
 
 float Share(int measured) {
     return static_cast<float>(measured) / MeasuringSize;
@@ -43,46 +43,6 @@ Bitmap CropToInk(const SDL_Surface& surface, int penX, int baseline) {
         for (int x = left; x < right; ++x) bitmap.coverage.push_back(at(x, y));
     }
     return bitmap;
-}
-
-/// Stamps a disc on every pixel of the letter's edge; the pixel's coverage tells how far into it the edge lies. Unlike
-/// a stroked path, this leaves no pinholes where a thick line folds over itself in a small counter.
-Bitmap Grow(const Bitmap& letter, int radius) {
-    const int span = 2 * radius + 1;
-    std::vector<int> disc;
-    for (int y = -radius; y <= radius; ++y) {
-        for (int x = -radius; x <= radius; ++x) disc.push_back(static_cast<int>((radius - std::hypot(x, y)) * Opaque));
-    }
-    // Where the disc lies a whole pixel's coverage below nothing, no edge pixel can raise the output: each row of the
-    // stamp is cut to the part that can. That is its middle, about a fifth shorter.
-    std::vector<int> reachFrom(span);
-    for (int row = 0; row < span; ++row) {
-        int& from = reachFrom[row];
-        while (from < radius && disc[row * span + from] <= -UINT8_MAX) ++from;
-    }
-
-    const auto at = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= letter.width || y >= letter.height ? 0 : letter.coverage[y * letter.width + x];
-    };
-    Bitmap grown{letter.width + 2 * radius, letter.height + 2 * radius, letter.left - radius, letter.top + radius};
-    grown.coverage.resize(static_cast<std::size_t>(grown.width) * grown.height);
-    for (int y = 0; y < letter.height; ++y) {
-        for (int x = 0; x < letter.width; ++x) {
-            const int coverage = at(x, y);
-            if (coverage == 0) continue;
-            grown.coverage[(y + radius) * grown.width + x + radius] = UINT8_MAX;
-            if (std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == UINT8_MAX) continue;
-            for (int row = 0; row < span; ++row) {
-                std::uint8_t* out = &grown.coverage[(y + row) * grown.width + x];
-                const int* reach = &disc[row * span];
-                for (int i = reachFrom[row]; i < span - reachFrom[row]; ++i) {
-                    out[i] =
-                        static_cast<std::uint8_t>(std::max<int>(out[i], std::min<int>(reach[i] + coverage, UINT8_MAX)));
-                }
-            }
-        }
-    }
-    return grown;
 }
 
 }  // namespace
@@ -163,7 +123,7 @@ float SdlFont::Kerning(char32_t first, char32_t second) const {
     return entry->second;
 }
 
-Bitmap SdlFont::Render(char32_t letter, int size, int outline) const {
+Bitmap SdlFont::Render(char32_t letter, int size) const {
     TTF_Font* font = FaceOf(letter).At(size);
     // The palette of a shaded surface runs from background to foreground, so its indices are the coverage.
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
@@ -174,8 +134,7 @@ Bitmap SdlFont::Render(char32_t letter, int size, int outline) const {
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, letter, &left, nullptr, nullptr, &top, nullptr);
-    Bitmap bitmap = CropToInk(*surface, std::max(0, -left), std::max(top, TTF_FontAscent(font)));
-    return outline > 0 && bitmap.width > 0 ? Grow(bitmap, outline) : bitmap;
+    return CropToInk(*surface, std::max(0, -left), std::max(top, TTF_FontAscent(font)));
 }
 
 }  // namespace vosk

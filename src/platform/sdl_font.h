@@ -19,7 +19,7 @@ public:
     Metrics GetMetrics() const override { return metrics_; }
     float Advance(char32_t letter) const override;
     float Kerning(char32_t first, char32_t second) const override;
-    Bitmap Render(char32_t letter, int size, int outline) const override;
+    Bitmap Render(char32_t letter, int size) const override;
 
 private:
     class Face;

@@ -17,8 +17,8 @@ public:
     float Kerning(char32_t first, char32_t second) const override {
         return first == U'A' && second == U'V' ? -0.1F : 0;
     }
-    Bitmap Render(char32_t, int size, int outline) const override {
-        Bitmap bitmap{size / 2 + 2 * outline, size * 7 / 10 + 2 * outline, -outline, size * 7 / 10 + outline};
+    Bitmap Render(char32_t, int size) const override {
+        Bitmap bitmap{size / 2, size * 7 / 10, 0, size * 7 / 10};
         bitmap.coverage.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, 255);
         return bitmap;
     }

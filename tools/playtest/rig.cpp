@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/curl_http.h"
+#include "platform/files.h"
 #include "playtest/failure.h"
 
 namespace vosk::playtest {
@@ -24,6 +25,11 @@ Rig::Rig(Options options)
       clock_(options_.clock),
       device_(profile_, events_) {
     events_.SwitchOn();
+    // A fresh profile names a loopback address that no server listens on, so that a run reaches none unless its script
+    // configures one: the game's usual address may be a developer's own server, with their own saved games.
+    if (temporaryProfile_ && !ReplaceFile(profile_.ConfigFile(), R"({"server": {"host": "127.0.0.2"}})")) {
+        Fail("cannot write {}", profile_.ConfigFile());
+    }
 }
 
 void Rig::NeedRunning() const {

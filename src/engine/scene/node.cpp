@@ -37,15 +37,13 @@ Node& Node::AddChild(std::string name, bool active) {
     return child;
 }
 
-Component& Node::Attach(std::unique_ptr<Component> component) {
+void Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.node_ = this;
     if (IsFrozen()) added.MarkFrozen();
-    roles_.Note(added);
     RefreshSpace();
     Changed(Change::Box);
     added.Reconcile();
-    return added;
 }
 
 void Node::Destroy() {

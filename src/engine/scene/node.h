@@ -74,15 +74,36 @@ public:
     /// The component wakes at once if the node is active and not being built from a template.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        roles_.Note(added);
+        Attach(std::move(component));
+        return added;
     }
 
     template <class T>
     T* Get() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        // The kinds that the roles keep are found there without asking every component.
+        if constexpr (std::is_base_of_v<Text, T>) {
+            return FromRole<T>(roles_.text);
+        } else if constexpr (std::is_base_of_v<Graphic, T>) {
+            for (Graphic* graphic : roles_.graphics) {
+                if (auto* match = dynamic_cast<T*>(graphic)) return match;
+            }
+            return nullptr;
+        } else if constexpr (std::is_base_of_v<Layout, T>) {
+            return FromRole<T>(roles_.layout);
+        } else if constexpr (std::is_base_of_v<LayoutItem, T>) {
+            return FromRole<T>(roles_.item);
+        } else if constexpr (std::is_base_of_v<Canvas, T>) {
+            return FromRole<T>(roles_.canvas);
+        } else if constexpr (std::is_base_of_v<Mask, T>) {
+            return FromRole<T>(roles_.mask);
+        } else if constexpr (std::is_base_of_v<SortingGroup, T>) {
+            return FromRole<T>(roles_.group);
+        } else {
+            return Scan<T>();
         }
-        return nullptr;
     }
 
     template <class T>
@@ -178,7 +199,22 @@ private:
 
     explicit Node(std::string name);
 
-    Component& Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component);
+
+    template <class T>
+    T* Scan() const {
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        }
+        return nullptr;
+    }
+    /// A node rarely has two of a kind that a role keeps, so the first of them is nearly always the one sought.
+    template <class T, class Role>
+    T* FromRole(Role* role) const {
+        if (!role) return nullptr;
+        if (auto* match = dynamic_cast<T*>(role)) return match;
+        return Scan<T>();
+    }
 
     /// Calls `visit` on this node and all below it, in tree order. It must not change the tree.
     void Visit(const std::function<void(Node&)>& visit);

@@ -31,8 +31,8 @@ public:
     /// As shares of the font size.
     virtual float Advance(char32_t letter) const = 0;
     virtual float Kerning(char32_t first, char32_t second) const = 0;
-    /// The letter at `size` pixels, grown by `outline` pixels on all sides with round joins, and filled.
-    virtual Bitmap Render(char32_t letter, int size, int outline) const = 0;
+    /// The letter at `size` pixels.
+    virtual Bitmap Render(char32_t letter, int size) const = 0;
 };
 
 }  // namespace vosk::engine

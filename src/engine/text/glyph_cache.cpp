@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/service.h"
+#include "engine/text/outline.h"
 
 namespace vosk::engine {
 namespace {
@@ -33,9 +34,17 @@ Vec2 ToVec2(int x, int y) {
 const GlyphCache::Glyph& GlyphCache::Find(char32_t code, float pixels, float outline) {
     const int size = SizeFor(pixels);
     const int grow = static_cast<int>(std::lround(std::min(outline, WidestOutline) * static_cast<float>(size)));
-    const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint32_t>(size << 16 | grow);
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    return glyphs_[key] = Pack(Use<Font>().Render(code, size, grow), size);
+    const auto keyOf = [code, size](int grown) {
+        return std::uint64_t{code} << 32 | static_cast<std::uint32_t>(size << 16 | grown);
+    };
+    if (const auto found = glyphs_.find(keyOf(grow)); found != glyphs_.end()) return found->second;
+    const Font::Bitmap letter = Use<Font>().Render(code, size);
+    // An outline is cut from the letter itself, which its fill will want next.
+    if (grow > 0 && letter.width > 0) {
+        glyphs_.try_emplace(keyOf(0), Pack(letter, size));
+        return glyphs_[keyOf(grow)] = Pack(Outline(letter, grow), size);
+    }
+    return glyphs_[keyOf(grow)] = Pack(letter, size);
 }
 
 void GlyphCache::Trim(std::size_t pages) {
