@@ -40,7 +40,7 @@ struct Application::Parts {
     Provided<engine::Font, SdlFont> font{host.assetFolder};
     Provided<engine::Audio, SdlAudio> audio{*assets, host.events};
     Provided<engine::Http, CurlHttp> http{host.events, ReadHttpLimits(host.config)};
-    Provided<engine::Preferences, StoredPreferences> preferences{host.profile.PreferencesFile()};
+    Provided<engine::Preferences, StoredPreferences> preferences{host.profile.PreferencesFile(), host.storeWatcher};
 
     // What outlives a reset of the game.
     Provided<DataManager> data;

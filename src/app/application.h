@@ -6,6 +6,7 @@
 
 #include "engine/ui/screen.h"
 #include "platform/config.h"
+#include "platform/stored_preferences.h"
 
 namespace vosk {
 
@@ -33,6 +34,7 @@ public:
         engine::Screen screen;
         std::uint64_t seed = 0;
         bool headless = false;  ///< Nothing may reach the desktop: no sound, no notice.
+        StoredPreferences::Watcher storeWatcher;
     };
 
     /// `registerGame` registers the scenes and templates; the first frame then loads the scene "Begin". A bad set-up

@@ -57,12 +57,18 @@ std::optional<Values> ReadStore(const std::string& file) {
 
 }  // namespace
 
-StoredPreferences::StoredPreferences(std::string file) : file_(std::move(file)) {
+StoredPreferences::StoredPreferences(std::string file, Watcher watcher)
+    : file_(std::move(file)), watcher_(std::move(watcher)) {
     if (auto values = ReadStore(file_)) {
         Load(std::move(*values));
         TakeCopy();
     } else {
         Restore();
+    }
+    if (watcher_) {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : All()) keys.insert(key);
+        Tell(Access::Read, keys);
     }
 }
 
@@ -107,6 +113,7 @@ void StoredPreferences::Restore() {
 void StoredPreferences::Flush() {
     if (closed_) return;
     try {
+        Tell(Access::Writing, unwritten_);
         if (!database_) database_ = OpenForWriting(file_);
         database_->Run("BEGIN IMMEDIATE");
         database_->Run("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
@@ -115,12 +122,17 @@ void StoredPreferences::Flush() {
             database_->Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", {key, All().at(key)});
         }
         database_->Run("COMMIT");
+        Tell(Access::Written, unwritten_);
         unwritten_.clear();
         wipePending_ = false;
     } catch (const Database::Error& error) {
         Log("Preferences: writing {} failed ({}); the next write tries again", file_, error.what());
         database_.reset();  // Closing rolls back.
     }
+}
+
+void StoredPreferences::Tell(Access access, const std::set<std::string>& keys) const {
+    if (watcher_) watcher_(access, All(), keys);
 }
 
 }  // namespace vosk

@@ -1,9 +1,12 @@
 #include "shell/game_controller.h"
 
+#include <cmath>
+
 #include "data/constants/scene.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/frame_time.h"
 #include "engine/ui/image.h"
 #include "engine/world/camera.h"
 #include "mine/mine_controller.h"
@@ -82,9 +85,14 @@ void GameController::ShowMineCamera(bool shown) {
     if (MineController) MineController->MainCamera->GetNode().SetActive(shown);
 }
 
+// The boot writes the save it loaded when the game clock stands at zero, and the autosaves keep to whole periods of
+// that clock. So no play goes unsaved for longer than a period, however late in the boot this controller wakes, and
+// after a reset too.
 Routine GameController::Savegame() {
     while (true) {
-        co_await Seconds{AutosaveSeconds};
+        const double now = Time().game;
+        const double periods = std::floor((now + FrameTime::Tolerance) / AutosaveSeconds);
+        co_await Seconds{(periods + 1) * AutosaveSeconds - now};
         Data().Savegame();
     }
 }

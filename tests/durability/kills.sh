@@ -1,68 +1,98 @@
 #!/usr/bin/env bash
-# Kills the game at random instants, in the middle of saving too, and checks that each restart finds a save that
-# reads, and that is at most ten seconds of play old.
+# Kills the game at random instants, in the middle of writing its store too, and checks that each restart reads the
+# last save that was committed before the kill (or the one being written), and that this save is at most ten seconds of
+# play old.
 #
 #   kills.sh PLAYTEST SCENARIOS COUNT [SEED]
 #
-# The mine is managed, so every delivery stamps the save with the time of play it was made at; a save that is never
-# written would fall further and further behind.
+# The runner's play log tells, flushed line by line, each frame it reaches and each read and write of the store, with
+# a digest of the saved game written. Play is counted in frames of 1/60 s on one line through all the runs: a run
+# starts from the play of the save that it read, and the play of its kill is the last frame that it logged.
 set -euo pipefail
 playtest=$1
 scenarios=$2
 count=$3
 RANDOM=${4:-1}
-readonly autosave=10 delivery=4 # seconds: the save's period, and the longest wait between two deliveries
+readonly fps=60 oldest=$((10 * 60)) # the longest a save may lag, in frames
 
 work=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 profile=$work/profile
+log=$work/play.log
 iso() { date -u -d "@$1" +%FT%T; }
-unix_ticks=621355968000000000 # ticks of 1970-01-01
+seconds() { printf '%d.%02d' $(($1 / fps)) $(($1 % fps * 100 / fps)); }
+
+# One line for a run's log: what the store opened with, the last frame, the last save committed and when, and whether
+# it ended inside a write, with the save that write held and when.
+summarise() {
+    awk '
+        { match($0, /"frame":[0-9]+/); frame = substr($0, RSTART + 8, RLENGTH - 8) + 0
+          save = match($0, /"save":"[0-9a-f]+"/) ? substr($0, RSTART + 8, RLENGTH - 9) : "-" }
+        /"store":"read"/ { read = save == "-" ? "empty" : save }
+        /"store":"writing"/ { writing = 1; pending = save; pendingAt = frame; writes++ }
+        /"store":"written"/ { writing = 0; if (save != "-") { saved = save; savedAt = frame } }
+        { last = frame }
+        END { print (read ? read : "none"), last + 0, (saved ? saved : "-"), savedAt + 0, writing + 0,
+                    (writing && pending ? pending : "-"), pendingAt + 0, writes + 0 }' "$log"
+}
 
 clock=$(date -u -d 2026-03-04T12:00:00 +%s)
+: >"$log"
 printf 'include %s/_middle.play\nstart\nwait 2\nstop clean\n' "$scenarios" |
-    "$playtest" --profile "$profile" --clock "$(iso "$clock")" >/dev/null 2>&1
+    "$playtest" --profile "$profile" --clock "$(iso "$clock")" --play-log "$log" >/dev/null 2>&1
+read -r _ _ saved _ _ _ _ _ < <(summarise)
+[[ $saved != - ]] || { echo "the mine was never saved"; exit 1; }
+savedAt=0 pending=- pendingAt=0 killedAt=0
 
-# Play is measured on one line: a run that starts at clock c, from a save of p seconds of play, maps clock t to
-# p + t - c.
-starts=()
-before=()
-played=0
-worst=0
-for ((i = 0; i < count; i++)); do
+started=$SECONDS
+kills=0 reads=0 inWrite=0 unread=0 worst=0 writes=0
+for ((run = 0; run <= count; run++)); do
     clock=$((clock + 100000))
-    starts+=("$clock")
-    before+=("$played")
-    # Emptied here, since a kill may come before the shell that starts the game has opened the file.
-    : >"$work/out"
-    { echo start; yes "wait 1"; } |
-        "$playtest" --profile "$profile" --clock "$(iso "$clock")" >"$work/out" 2>/dev/null &
-    sleep "$((RANDOM % 2)).$((RANDOM % 1000))"
-    kill -KILL $! 2>/dev/null || true
-    wait $! 2>/dev/null || true
-    answered=$(grep -c '"ok":true' "$work/out" || true)
-    # The boot shows the loading screen for a second of play before the first wait.
-    played=$((played + (answered > 0 ? answered : 1)))
-
-    reply=$(printf 'start Load\nstate\n' | "$playtest" --profile "$profile" --clock "$(iso $((clock + 50000)))" 2>/dev/null |
-        grep '"save"' || true)
-    [[ -n $reply ]] || { echo "kill $i: the game did not start again"; exit 1; }
-    [[ $reply =~ \"CurrentMine\":([0-9]+) ]] || { echo "kill $i: no open mine in $reply"; exit 1; }
-    visit=$(grep -o '"MineLastTimeVisit":[0-9]*' <<<"$reply" | sed -n "$((BASH_REMATCH[1] + 1))s/.*://p")
-    [[ -n $visit ]] || { echo "kill $i: the open mine has no stamp: $reply"; exit 1; }
-    stamp=$(((visit - unix_ticks) / 10000000))
-
-    for ((j = ${#starts[@]} - 1; j >= 0; j--)); do
-        ((stamp >= starts[j])) && break
-    done
-    ((j >= 0)) || { echo "kill $i: the save is older than the first run"; exit 1; }
-    age=$((played - before[j] - (stamp - starts[j])))
-    ((age > worst)) && worst=$age
-    if ((age > autosave + delivery)); then
-        echo "kill $i: the save is $age s of play old"
+    : >"$log"
+    if ((run < count)); then
+        { echo start; yes "wait 1"; } |
+            "$playtest" --profile "$profile" --clock "$(iso "$clock")" --play-log "$log" >/dev/null 2>"$work/err" &
+        sleep "$((RANDOM % 2)).$(printf %03d $((RANDOM % 1000)))"
+        kill -KILL $! 2>/dev/null || true
+        wait $! 2>/dev/null || true
+        kills=$((kills + 1))
+    else
+        # The last kill's restart, which runs its course.
+        echo start | "$playtest" --profile "$profile" --clock "$(iso "$clock")" --play-log "$log" >/dev/null 2>"$work/err"
+    fi
+    if grep -E 'is damaged|cannot be read|using the copy' "$work/err"; then
+        echo "run $run: the store did not read back"
         exit 1
     fi
-    # The next run goes on from what was saved; the play lost here is lost once.
-    played=$((played - age))
+    read -r read last runSaved runSavedAt writing runPending runPendingAt runWrites < <(summarise)
+    writes=$((writes + runWrites))
+    if [[ $read == none ]]; then
+        # Killed before the store was opened: nothing was played or written, and the next run checks the last kill.
+        ((runWrites == 0)) || { echo "run $run: it wrote before it had read"; exit 1; }
+        unread=$((unread + 1))
+        continue
+    fi
+
+    if [[ $read == "$saved" ]]; then
+        base=$savedAt
+    elif [[ $read == "$pending" ]]; then
+        base=$pendingAt
+    else
+        echo "run $run: it read a save ($read) that is not the last one committed ($saved) nor the one being written ($pending)"
+        exit 1
+    fi
+    if ((run > 0)); then
+        reads=$((reads + 1))
+        age=$((killedAt - base))
+        ((age > worst)) && worst=$age
+        ((age <= oldest)) || { echo "run $run: the save it read is $(seconds "$age") s of play old"; exit 1; }
+    fi
+
+    [[ $runSaved == - ]] || { saved=$runSaved savedAt=$((base + runSavedAt)); }
+    pending=$runPending pendingAt=$((base + runPendingAt))
+    killedAt=$((base + last))
+    ((writing)) && inWrite=$((inWrite + 1))
 done
-echo "$count kills; the oldest save was $worst s of play old"
+echo "$kills kills, $inWrite inside a write of the store ($writes writes in all); $reads restarts read their save" \
+    "($unread runs were killed before opening it); the oldest save was $(seconds "$worst") s of play old;" \
+    "$((SECONDS - started)) s"

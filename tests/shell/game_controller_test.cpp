@@ -3,6 +3,7 @@
 #include "data/constants/player_pef.h"
 #include "data/save/save_json.h"
 #include "engine/core/preferences.h"
+#include "engine/time/frame_time.h"
 #include "mine/mine_controller.h"
 #include "model/mine_model.h"
 #include "shell/audio_controller.h"
@@ -27,8 +28,10 @@ protected:
 };
 
 TEST_F(Shell, SavesEveryTenSecondsAndOnAPauseInTheMine) {
+    // The boot wrote the save with the game clock at zero; the autosave keeps within ten seconds of that, however late
+    // in the boot it woke.
     Save().SuperCash = 41;
-    Play("wait 10");
+    Play(fmt::format("wait {}", 10 - engine::Time().game));
     EXPECT_EQ(Stored().SuperCash, 41);
 
     Save().SuperCash = 42;

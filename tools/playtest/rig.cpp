@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
+#include "data/constants/player_pef.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_manager.h"
 #include "platform/curl_http.h"
@@ -30,6 +32,9 @@ Rig::Rig(Options options)
     if (temporaryProfile_ && !ReplaceFile(profile_.ConfigFile(), R"({"server": {"host": "127.0.0.2"}})")) {
         Fail("cannot write {}", profile_.ConfigFile());
     }
+    if (options_.playLog.empty()) return;
+    playLog_.open(options_.playLog, std::ios::app);
+    if (!playLog_) Fail("cannot write {}", options_.playLog);
 }
 
 void Rig::NeedRunning() const {
@@ -43,6 +48,7 @@ Application& Rig::Game() {
 
 void Rig::Start(std::string_view scene) {
     if (game_) Fail("the game has already been started");
+    bootFrames_ = 0;
     game_.emplace(HostOn(profile_, events_), options_.registerGame);
     ++boots_;
     awaitedRequests_ = 0;
@@ -72,6 +78,8 @@ void Rig::RunFrames(std::int64_t count) {
             ++clockFrames_;
         }
         AwaitRequests();
+        ++bootFrames_;
+        if (playLog_.is_open()) WriteToPlayLog(fmt::format(R"({{"frame":{}}})", bootFrames_));
         const auto began = std::chrono::steady_clock::now();
         game.Frame(FrameSeconds);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
@@ -87,7 +95,9 @@ std::string Rig::FreshSavegame() {
     const TemporaryFolder folder;
     const Profile profile(folder.Path());
     EventLog unread;
-    return Application(HostOn(profile, unread), options_.registerGame).SavegameText();
+    Application::Host host = HostOn(profile, unread);
+    host.storeWatcher = {};  // Not the profile played on.
+    return Application(host, options_.registerGame).SavegameText();
 }
 
 std::optional<std::string> Rig::Shoot(std::string_view file) {
@@ -117,7 +127,28 @@ Application::Host Rig::HostOn(const Profile& profile, EventLog& events) {
             .events = events,
             .screen = screen_,
             .seed = options_.seed + boots_,
-            .headless = true};
+            .headless = true,
+            .storeWatcher = [this](auto access, const auto& values, const auto& keys) {
+                if (playLog_.is_open()) LogStoreAccess(access, values, keys);
+            }};
+}
+
+// Each line is flushed as it is written, so that whoever kills the runner knows what it had reached.
+void Rig::WriteToPlayLog(std::string_view line) {
+    playLog_ << line << std::endl;
+}
+
+void Rig::LogStoreAccess(StoredPreferences::Access access, const engine::Preferences::Values& values,
+                         const std::set<std::string>& keys) {
+    using enum StoredPreferences::Access;
+    const char* name = access == Read ? "read" : access == Writing ? "writing" : "written";
+    std::string line = fmt::format(R"({{"frame":{},"store":"{}")", bootFrames_, name);
+    const auto save = values.find(PLAYER_PEF::SAVE_GAME_DATA);
+    if (keys.contains(PLAYER_PEF::SAVE_GAME_DATA) && save != values.end()) {
+        const auto* text = std::get_if<std::string>(&save->second);
+        line += fmt::format(R"(,"save":"{:016x}")", std::hash<std::string>{}(text ? *text : ""));
+    }
+    WriteToPlayLog(line + "}");
 }
 
 // A new request holds the frames back, so that a prompt reply comes on the same frame in every run. While a slow one is

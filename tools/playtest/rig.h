@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ public:
 
 private:
     Application::Host HostOn(const Profile& profile, EventLog& events);
+    void WriteToPlayLog(std::string_view line);
+    void LogStoreAccess(StoredPreferences::Access access, const engine::Preferences::Values& values,
+                        const std::set<std::string>& keys);
     void AwaitRequests();
 
     Options options_;
@@ -64,10 +68,12 @@ private:
     std::optional<Window> window_;  ///< Opened for the first shot.
     std::optional<SdlRenderer> renderer_;
     std::optional<Application> game_;
+    std::ofstream playLog_;
 
     bool clockFrozen_ = false;
     std::int64_t clockFrames_ = 0;
     int boots_ = 0;
+    std::int64_t bootFrames_ = 0;  ///< Run since the last boot.
     int awaitedRequests_ = 0;
     double longestFrame_ = 0;
 };
