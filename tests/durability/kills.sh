@@ -45,7 +45,7 @@ read -r _ _ saved _ _ _ _ _ < <(summarise)
 savedAt=0 pending=- pendingAt=0 killedAt=0
 
 started=$SECONDS
-kills=0 reads=0 inWrite=0 unread=0 worst=0 writes=0
+kills=0 reads=0 inWrite=0 finished=0 unread=0 worst=0 writes=0
 for ((run = 0; run <= count; run++)); do
     clock=$((clock + 100000))
     : >"$log"
@@ -77,6 +77,7 @@ for ((run = 0; run <= count; run++)); do
         base=$savedAt
     elif [[ $read == "$pending" ]]; then
         base=$pendingAt
+        finished=$((finished + 1))
     else
         echo "run $run: it read a save ($read) that is not the last one committed ($saved) nor the one being written ($pending)"
         exit 1
@@ -93,6 +94,6 @@ for ((run = 0; run <= count; run++)); do
     killedAt=$((base + last))
     ((writing)) && inWrite=$((inWrite + 1))
 done
-echo "$kills kills, $inWrite inside a write of the store ($writes writes in all); $reads restarts read their save" \
-    "($unread runs were killed before opening it); the oldest save was $(seconds "$worst") s of play old;" \
-    "$((SECONDS - started)) s"
+echo "$kills kills; restarts that read their save: $reads, and runs killed again before they opened the store: $unread;" \
+    "kills inside a write of the store: $inWrite, of which the write had committed: $finished; writes: $writes;" \
+    "the oldest save: $(seconds "$worst") s of play; $((SECONDS - started)) s"
