@@ -45,6 +45,9 @@ constexpr float TallScreenBarScale = 1.6F;
 constexpr float CameraUpDepth = -5;
 constexpr float CameraDownMargin = 2;
 constexpr float CameraDownLift = 6;
+/// The bottom bar of the HUD with room to spare, and half the height of a rock barrier's board, in world units.
+constexpr float BottomBarDepth = 1.8F;
+constexpr float BarrierHalfHeight = 1.35F;
 constexpr float CashBounceScale = 1.08F;
 constexpr float CashBounceSeconds = 0.08F;
 
@@ -354,7 +357,13 @@ void MineController::OnClickCameraUp() {
 
 void MineController::OnClickCameraDown() {
     const float deepest = GetPositionAtTier(std::max(NumberActiveCorridor(), 1));
-    ScrollCamera->scrollTo(std::max(deepest - CameraDownLift, ScrollCamera->yLimit));
+    float target = deepest - CameraDownLift;
+    // A rock barrier under the deepest shaft comes up far enough for its buttons to clear the bottom bar.
+    if (const Node& barrier = MileStoneLockController->GetNode(); barrier.IsActive()) {
+        const float bottom = barrier.Position().y - BarrierHalfHeight;
+        target = std::min(target, bottom + CONST::SCREEN_HEIGHT * 0.5F - BottomBarDepth);
+    }
+    ScrollCamera->scrollTo(std::max(target, ScrollCamera->yLimit));
 }
 
 Node& MineController::CreateMineObject() const {

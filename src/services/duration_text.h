@@ -5,7 +5,8 @@
 
 namespace vosk {
 
-/// The two largest parts of a duration, as a sentence reads them: "3h 59m", without the blank that follows each part.
+/// The two largest parts of a duration, the smaller rounded, as a sentence reads them: "3h 20m", without the blank
+/// that follows each part.
 std::string DurationText(std::int64_t seconds);
 
 }  // namespace vosk

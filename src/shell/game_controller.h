@@ -52,7 +52,8 @@ public:
     vosk::CashFlyEffect* CashFlyEffect = nullptr;
     vosk::LocalNotificationController* LocalNotificationController = nullptr;
     UIStoryController* uiStoryController = nullptr;
-    Node* EffectLayer = nullptr;  ///< The canvas of popups and flying icons.
+    Node* EffectLayer = nullptr;  ///< The canvas of popups, and of icons that fly to a counter on a dialog.
+    Node* FlightLayer = nullptr;  ///< The canvas of icons that fly to a counter under the dialogs.
     Image* tap = nullptr;         ///< The touch ripple.
 
     // The roots of the open scenes, which register themselves. `Runs()` tells one that is not on its way out.

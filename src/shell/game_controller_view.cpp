@@ -61,6 +61,7 @@ void GameController::BuildView(Node& root) {
             Child(FIELD(game.LocalNotificationController)),
             Child(FIELD(game.CashFlyEffect)),
             Child(FIELD(game.TutorialController)),
+            Layer({}, layers::Flights).As(FIELD(game.FlightLayer)),
             Child(FIELD(game.DialogController)).Add<Canvas>(layers::Dialogs),
             Layer({}, layers::Effects).Tag(tags::Effect).As(FIELD(game.EffectLayer)),
             Layer("Story", layers::Story, {Child(FIELD(game.uiStoryController))}),

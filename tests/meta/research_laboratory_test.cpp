@@ -93,6 +93,10 @@ TEST_F(Laboratory, WithoutEnoughPointsTheButtonWarnsAndNothingIsSpent) {
     EXPECT_THAT(TextAt("ToastText"), HasSubstr("Not Enough Skill Points"));
     EXPECT_FALSE(Save().SkillSaveGame.Contains(2));
 
+    // The root does nothing of its own but still says what it is.
+    Play("tap SkillPoint0/button\n wait 0.5");
+    EXPECT_THAT(TextAt("TextDetail"), HasSubstr("Grass Research starts here"));
+
     // The counters lead to where points are sold.
     Play("tap ButtonSkillPointGroup\n wait 1");
     EXPECT_TRUE(Dialogs().FindOpen(DATA_RESOURCES::PREFAB::DIALOG_SUPER_SHOP));

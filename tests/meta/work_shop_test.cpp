@@ -69,8 +69,10 @@ TEST_F(Workshop, Gallery) {
     Look("board");
     Play("tap Card1/button");
     Look("detail");
+    EXPECT_EQ(TextAt("WorkerDetail/textLevel"), "Level 1");
     Play("tap Card3/button");
     Look("locked");
+    Play("expect-no WorkerDetail/textLevel\n expect WorkerDetail/LockCover/\"Locked\"");
     Play("tap 540 1000\n wait 0.5\n tap buttonNext\n wait 0.5");
     Look("elevator");
     Play("tap buttonNext\n wait 0.5\n tap Card19/button");

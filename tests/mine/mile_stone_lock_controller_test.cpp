@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/text/text.h"
 #include "engine/world/sprite_renderer.h"
 #include "meta/laboratory/skill_controller.h"
@@ -38,6 +40,21 @@ TEST_F(Barrier, TheLaboratoryShortensAndCheapensIt) {
     // A skill learnt while the barrier stands applies at once; without skills it is back to an hour.
     Game().SkillController->OnSkillChanged();
     EXPECT_EQ(lock().Duration(), 3600);
+}
+
+TEST_F(Barrier, TheCameraButtonBringsItsOpenButtonClearOfTheBottomBar) {
+    // Five shafts, and the barrier under them.
+    Play(
+        "stop\n set-state /Cash 1e9\n set-state /Mines/1/CorridorLevel [30,25,20,15,10]\n"
+        " set-state /Mines/1/MileStoneUnlockState 0\n start\n wait 1");
+    const nlohmann::json screen = nlohmann::json::parse(Play("tap ButtonCameraDown\n wait 1\n screen"));
+    const auto top = [&screen](std::string_view end) {
+        for (const auto& node : screen["nodes"])
+            if (node["path"].get<std::string>().ends_with(end)) return node["rect"][1].get<float>();
+        ADD_FAILURE() << "nothing ends with " << end;
+        return 0.0F;
+    };
+    EXPECT_LT(top("BreakFace/Text") + 70, top("BottomBar/ButtonBoost"));
 }
 
 TEST_F(Barrier, PaidForWaitedOutAcrossARestartAndOpened) {

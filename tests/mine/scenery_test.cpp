@@ -8,6 +8,8 @@
 #include "mine/scenery/tier_background_controller.h"
 #include "mine/scenery/tier_mile_stone_controller.h"
 #include "mine/scenery/underground_controller.h"
+#include "mine/shafts/corridor_controller.h"
+#include "mine/shafts/corridor_level_controller.h"
 #include "shell/effects/twinkle.h"
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -39,6 +41,15 @@ TEST_F(Scenery, TheRockStandsInThirtyOneTiersWithABarrierRockAfterEveryFifthShaf
     const auto stars = underground().BackgroundBigMineGroup->GetAllInChildren<StarEffect>();
     EXPECT_GE(stars.size(), 35U);
     EXPECT_LE(stars.size(), 40U);
+}
+
+TEST_F(Scenery, TheRockBandsBetweenTheShaftsDarkenWithTheRockBehindThem) {
+    Play("include _veteran.play\n set-state /Mines/0/CorridorLevel [1,1,1,1,1,1,1,1,1,1,1,1,0]\n start\n wait 1");
+    const auto& shafts = Game().MineController->CorridorController->CorridorLevelControllers;
+    ASSERT_GE(shafts.size(), 12U);
+    const float shallow = shafts[0]->RockLayer->GetColor().r;
+    EXPECT_EQ(shallow, 1);
+    EXPECT_LT(shafts[11]->RockLayer->GetColor().r, shallow) << "shaft 12 lies in the darker rock of tiers 11 to 20";
 }
 
 TEST_F(Scenery, EachContinentDressesItsOwnSurface) {

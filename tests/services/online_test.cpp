@@ -11,6 +11,7 @@
 #include "services/server/api_helper.h"
 #include "services/server/dialog_choose_save_game.h"
 #include "services/server/dialog_coupon.h"
+#include "services/social/dialog_friend.h"
 #include "services/social/dialog_ranking.h"
 #include "services/social/facebook_helper.h"
 #include "services/social/friend_score_item.h"
@@ -207,6 +208,15 @@ TEST_F(Online, TheRankingListsThePlayerAmongTheFriendsByScore) {
     EXPECT_THAT(scores, testing::ElementsAre(214500, 58200, 30000, 13650, 2850, 360));
     EXPECT_TRUE(rows[2]->FriendScore.IsMe);
     EXPECT_EQ(TextAt("DialogRanking/FriendScoreItem[2]/TextRank"), "3.");
+}
+
+TEST_F(Online, SigningInFromTheFriendsDialogWhileTheServerIsDownShowsTheInvitation) {
+    Start();
+    server.Stop();
+    Dialogs().DialogFriend().OnShow();
+    Play("wait 0.5\n tap buttonLogin\n wait 0.3\n tap SignInSheet/ButtonAccept\n wait 2");
+    Play("expect buttonInvite\n expect-no buttonLogin");
+    EXPECT_EQ(TextAt("DialogFriend/TextNum"), std::to_string(Game().FacebookHelper->FriendCount()));
 }
 
 TEST_F(Online, AFriendsPictureComesOnlyFromTheNetworksAddressForTheirId) {

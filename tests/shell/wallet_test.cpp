@@ -128,9 +128,9 @@ TEST_F(Wallet, TheCollectFormWaitsForItsTapAndPaysOnce) {
     EXPECT_NEAR(Save().Cash, Reward, Reward / 100);
 
     // The coins fly on without their popup.
-    EXPECT_GT(Game().EffectLayer->ChildCount(), 0);
+    EXPECT_GT(Game().FlightLayer->ChildCount(), 0);
     Play("wait 3");
-    EXPECT_EQ(Game().EffectLayer->ChildCount(), 0);
+    EXPECT_EQ(Game().FlightLayer->ChildCount(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "playtest/failure.h"
 #include "playtest/sight.h"
@@ -50,6 +51,15 @@ std::string WithoutTags(std::string text) {
 
 Node* FirstOf(const std::vector<Node*>& nodes) {
     return nodes.empty() ? nullptr : nodes.front();
+}
+
+/// Adds `node` and those below it that `keep` accepts, in tree order. Below an inactive node every node is inactive,
+/// so unless `all` is asked for, such a branch is passed over whole.
+template <class Keep>
+void Gather(Node& node, bool all, const Keep& keep, std::vector<Node*>& found) {
+    if (!all && !node.IsActive()) return;
+    if (keep(node)) found.push_back(&node);
+    for (const auto& child : node.Children()) Gather(*child, all, keep, found);
 }
 
 }  // namespace
@@ -111,11 +121,17 @@ bool Target::Step::Matches(const Node& node) const {
 std::vector<Node*> Target::Matches(Among among) const {
     std::vector<Node*> matches;
     for (const Step& step : steps_) {
-        matches = AllNodes(FirstOf(matches));
-        std::erase_if(matches, [&](const Node* node) {
-            if ((among != Among::All && !node->IsActive()) || !step.Matches(*node)) return true;
-            return among == Among::VisibleLabels && step.text && !VisiblePart(*node);
-        });
+        const bool all = among == Among::All;
+        const auto keep = [&](const Node& node) {
+            return step.Matches(node) && !(among == Among::VisibleLabels && step.text && !VisiblePart(node));
+        };
+        std::vector<Node*> found;
+        if (Node* within = FirstOf(matches)) {
+            for (const auto& child : within->Children()) Gather(*child, all, keep, found);
+        } else {
+            for (Node* scene : engine::Scenes().Roots()) Gather(*scene, all, keep, found);
+        }
+        matches = std::move(found);
         if (!step.index) break;
         // A negative index counts from the last match.
         const auto count = static_cast<std::ptrdiff_t>(matches.size());

@@ -1,5 +1,7 @@
 #include "meta/laboratory/skill_point_detail.h"
 
+#include "data/constants/data_text.h"
+#include "data/text/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "meta/laboratory/skill_point.h"
@@ -7,10 +9,18 @@
 #include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {
+namespace {
+
+/// The root of a tree does nothing by itself, so its panel tells what grows from it.
+constexpr const char* RootDetail = "{0} Research starts here: spend {0} Skill Points on the nodes that grow from it!";
+
+}  // namespace
 
 void SkillPointDetail::SetData(SkillPoint& node) {
     baseSkillPoint = &node;
-    TextDetail->SetText(node.DetailTextWithNext());
+    const std::string detail = node.DetailTextWithNext();
+    TextDetail->SetText(
+        !detail.empty() ? detail : Format(RootDetail, DATA_TEXT::CONTINENT::LIST[Index(node.SkillParam->SkillPathID)]));
 
     SkillPoint& mirror = *CurrentSkillPoint;
     mirror.icon->SetSprite(node.icon->GetSprite());

@@ -47,7 +47,10 @@ View Detail(WorkerDetail& panel) {
                         Figure(FIELD(panel.CorridorWorker), "Skeletons/Miner"),
                         Figure(FIELD(panel.GroundWorker), "Skeletons/Transporter"),
                         Figure(FIELD(panel.ElevatorWorker), "Skeletons/Operator"),
-                        Box({Icon("lock", 120).Over(Top, {0, -150})}).Stretch().As(FIELD(panel.LockCover)),
+                        Outlined({}, 36).Width(220).Over(Top, {0, -317}).As(FIELD(panel.textLevel)),
+                        Box({Icon("lock", 120).Over(Top, {0, -150}), Outlined("Locked", 36).Over(Top, {0, -317})})
+                            .Stretch()
+                            .As(FIELD(panel.LockCover)),
                     })
                     .Add<Image>()
                     .Size(280, 380)

@@ -11,7 +11,7 @@ void WorkerCard::BuildView(Node& root) {
     constexpr Vec2 Portrait{0, -150};
     constexpr Vec2 Foot{0, -317};
 
-    View lock = Box({Icon("lock", 112).Over(Top, Portrait)}).Stretch();
+    View lock = Box({Icon("lock", 112).Over(Top, Portrait), Outlined("Locked", 36).Over(Top, Foot)}).Stretch();
     View frame =
         Box({
                 Icon({}, 232).Over(Top, Portrait).As(FIELD(card.icon)),

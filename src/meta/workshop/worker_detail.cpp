@@ -74,6 +74,7 @@ void WorkerDetail::SetData(WorkerCard& card) {
     progress->SetColor(card.progress->GetColor());
     progress->SetFillAmount(card.progress->FillAmount());
     textCard->SetText(card.textCard->GetText());
+    textLevel->SetText(card.textLevel->GetText());
 
     const std::string skin = ANIMATION::WORKER_SKIN[card.id % CollectiblesEntity::CardsPerArea];
     CorridorWorker->GetNode().SetActive(param.CollectibleType == ManagerArea::Corridor);
@@ -102,6 +103,7 @@ void WorkerDetail::SetLock(bool locked) {
     WorkerIcon->SetColor(locked ? Color::Rgb(0x6E6486) : colors::White);
     buttonActive->GetNode().SetActive(!locked);
     textCard->GetNode().SetActive(!locked);
+    textLevel->GetNode().SetActive(!locked);
     progress->GetNode().Parent()->SetActive(!locked);
     for (SkeletonAnimation* figure : {CorridorWorker, ElevatorWorker, GroundWorker})
         figure->GetNode().SetActive(!locked);

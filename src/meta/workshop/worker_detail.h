@@ -14,6 +14,7 @@ public:
     Image* progress = nullptr;
     Node* LockCover = nullptr;
     Text* textCard = nullptr;
+    Text* textLevel = nullptr;  ///< On the card's foot, as on the card itself.
     Image* cardBkg = nullptr;
     UIButtonController* buttonActive = nullptr;
     Text* DescriptionTitle = nullptr;

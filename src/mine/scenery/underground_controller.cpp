@@ -44,6 +44,11 @@ float UndergroundController::RockY(int shafts) {
     return TierY(shafts) - RockBelowTier;
 }
 
+Color UndergroundController::RockTint(int tier) {
+    const float shade = tier <= 10 ? 1 : tier <= 20 ? 0.9F : tier <= 25 ? 0.8F : 0.7F;
+    return {shade, shade, shade, 1};
+}
+
 void UndergroundController::Start() {
     BaseMineController::Start();
     for (int tier = 0; tier < TierCount; ++tier) CreateTier(tier);

@@ -35,6 +35,8 @@ public:
     /// The local height of a tier, and of the rock after shaft n.
     static float TierY(int tier);
     static float RockY(int shafts);
+    /// The tint of the rock band under shaft `tier`, which darkens with the rock behind it.
+    static Color RockTint(int tier);
 
 protected:
     void Start() override;

@@ -15,6 +15,7 @@
 #include "mine/managers/ground_manager_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/mine_layout.h"
+#include "mine/scenery/underground_controller.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine/shafts/corridor_worker_controller.h"
 #include "mine/station_hints.h"
@@ -114,6 +115,7 @@ void CorridorLevelController::Start() {
     // Deeper shafts stand behind those above, where their rock overlaps.
     const int depth = MISC_PARAMS::CORRIDOR_MAX_TIER - Tier();
     RockLayer->SetSortingOrder(mine_order::RockLayer + depth);
+    RockLayer->SetColor(UndergroundController::RockTint(Tier()));
     ElevatorPart->SetSortingOrder(mine_order::ElevatorShaft + depth);
 
     MineLevel->SetAnimation(GAMEPLAY_MINE_LEVEL);

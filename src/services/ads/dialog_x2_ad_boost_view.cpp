@@ -7,7 +7,6 @@ namespace vosk {
 void Dialogx2AdBoost::BuildView(Node& root) {
     using namespace ui;
     auto& dialog = root.Add<Dialogx2AdBoost>();
-    constexpr Color Preview = Color::Rgb(0xFFFFFF, 0.45F);
 
     View showcase = Showcase(
         {
@@ -17,7 +16,8 @@ void Dialogx2AdBoost::BuildView(Node& root) {
         256);
     View bar = Bar(
         {
-            BarFill(Tone::Gold).Tint(Preview).As(FIELD(dialog.ImageFillBarAlpha)),
+            // What one more video would add, in a paler gold than the boost that runs.
+            View("Preview").Backed("bar_white").Stretch(Insets::All(6)).Tint(Sunny).As(FIELD(dialog.ImageFillBarAlpha)),
             BarFill(Tone::Gold).As(FIELD(dialog.ImageFillBar)),
             Outlined({}, Small).Stretch({16, 0, 16, 0}).As(FIELD(dialog.TextRemainTime)),
         },

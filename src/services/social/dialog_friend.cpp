@@ -18,6 +18,10 @@ void DialogFriend::Awake() {
 
 void DialogFriend::OnShow() {
     BaseDialog::OnShow();
+    Refresh();
+}
+
+void DialogFriend::Refresh() {
     ShowPanel(FacebookHelper::IsLoggedIn());
     if (!FacebookHelper::IsLoggedIn()) return setBoost(0);
     if (!FriendItems.empty()) return;

@@ -29,6 +29,9 @@ public:
 
     /// Rows that are there stay as they are.
     void OnShow() override;
+    /// Shows what `OnShow` would now, without showing the dialog anew: a sign-in made while it is open shows at once,
+    /// whether or not the server answers for the friends.
+    void Refresh();
     void InitData(const UserInfoEntity& Friends);
 
 protected:

@@ -124,6 +124,7 @@ void FacebookHelper::FetchFriendInfo(Callback callBack) {
                           const UserInfoEntity::Param record{.Name = name, .UserId = id, .UrlAvatar = getAvatarUrl(id)};
                           FriendsInfo.Params.push_back(std::make_shared<UserInfoEntity::Param>(record));
                       }
+                      if (Dialogs().FindOpen(DATA_RESOURCES::PREFAB::DIALOG_FRIEND)) Dialogs().DialogFriend().Refresh();
                       getFriendInfo(callBack);
                   });
 }

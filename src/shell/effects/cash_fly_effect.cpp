@@ -38,6 +38,14 @@ Node* FindCounter(ItemType type, CoinType coinType) {
     }
 }
 
+/// Icons fly just over their counter: over the dialogs to one on a dialog, under them to one of the HUD or the map.
+Node& LayerFor(const Node& counter) {
+    const Node& dialogs = Game().DialogController->GetNode();
+    for (const Node* node = &counter; node; node = node->Parent())
+        if (node == &dialogs) return *Game().EffectLayer;
+    return *Game().FlightLayer;
+}
+
 }  // namespace
 
 void CashFlyEffect::StartEff(CoinType coinType, const Node* beginPos, ItemType type, int numberItem) {
@@ -45,7 +53,7 @@ void CashFlyEffect::StartEff(CoinType coinType, const Node* beginPos, ItemType t
     if (!counter) return;
     if (type == ItemType::AddSuperCash) coinType = CoinType::SuperCash;
 
-    Node& layer = *Game().EffectLayer;
+    Node& layer = LayerFor(*counter);
     const Affine toLayer = layer.ToWorld().Inverse();
     const Vec2 start = beginPos ? toLayer.Point(beginPos->Position()) : RandomOffset(20, 20);
     const Vec2 target = toLayer.Point(counter->Position());

@@ -8,6 +8,8 @@ inline constexpr int HudArrows = 1;
 inline constexpr int WorldMap = 10;
 inline constexpr int WorldSpotlight = 20;
 inline constexpr int LoadScreen = 25;
+/// Flying icons bound for a counter of the HUD or the map pass under the dialogs, which would hide their counter.
+inline constexpr int Flights = 28;
 inline constexpr int Dialogs = 30;
 inline constexpr int DialogSpotlight = 40;
 inline constexpr int DialogArrows = 41;
