@@ -25,7 +25,7 @@ protected:
     }
 
     void Look(const std::string& name) {
-        Play("wait 0.6");
+        Play("wait 0.6\n expect-no-overflow");
         if (const char* folder = std::getenv("VOSK_SHOTS"))
             Play(fmt::format("shot {}/skill_shop_{}.png", folder, name));
     }

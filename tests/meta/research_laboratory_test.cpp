@@ -26,7 +26,7 @@ protected:
     }
 
     void Look(const std::string& name) {
-        Play("wait 0.6");
+        Play("wait 0.6\n expect-no-overflow");
         if (const char* folder = std::getenv("VOSK_SHOTS")) Play(fmt::format("shot {}/lab_{}.png", folder, name));
     }
 

@@ -38,7 +38,7 @@ protected:
     }
 
     void Look(const std::string& name) {
-        Play("wait 0.5");
+        Play("wait 0.5\n expect-no-overflow");
         if (const char* folder = std::getenv("VOSK_SHOTS")) Play(fmt::format("shot {}/map_{}.png", folder, name));
     }
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -38,8 +40,19 @@ protected:
     }
 };
 
+/// Both shapes, or only the one that `VOSK_SIZE` names, so that a gallery drawn shape by shape draws each once.
+inline std::vector<PhoneScreen> PhoneScreens() {
+    const std::vector<PhoneScreen> both = {{"1920", 1920}, {"2340", 2340}};
+    const char* size = std::getenv("VOSK_SIZE");
+    if (!size) return both;
+    std::vector<PhoneScreen> chosen;
+    for (const PhoneScreen& screen : both)
+        if (std::string_view(size).ends_with(screen.name)) chosen.push_back(screen);
+    return chosen;
+}
+
 inline auto BothPhoneScreens() {
-    return testing::Values(PhoneScreen{"1920", 1920}, PhoneScreen{"2340", 2340});
+    return testing::ValuesIn(PhoneScreens());
 }
 
 inline std::string NameOfScreen(const testing::TestParamInfo<PhoneScreen>& info) {

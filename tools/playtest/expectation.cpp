@@ -72,7 +72,9 @@ Expectation Event(Rig& rig, Arguments& arguments, bool wanted) {
     };
 }
 
-Verdict NoOverflow() {
+}  // namespace
+
+std::optional<std::string> TextsOverflowing() {
     std::string culprits;
     for (const engine::Node* node : AllNodes()) {
         const engine::Text* label = LabelOf(*node);
@@ -82,8 +84,6 @@ Verdict NoOverflow() {
     return culprits.empty() ? Verdict() : "text leaves its box: " + culprits;
 }
 
-}  // namespace
-
 Expectation ReadExpectation(Rig& rig, std::string_view command, Arguments& arguments) {
     if (command == "expect") return Visible(Target(arguments.Rest("TARGET")));
     if (command == "expect-no") return NotVisible(Target(arguments.Rest("TARGET")));
@@ -92,7 +92,7 @@ Expectation ReadExpectation(Rig& rig, std::string_view command, Arguments& argum
     if (command == "expect-no-event") return Event(rig, arguments, false);
     if (command != "expect-no-overflow") return {};
     arguments.End();
-    return NoOverflow;
+    return TextsOverflowing;
 }
 
 }  // namespace vosk::playtest

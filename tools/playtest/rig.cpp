@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "platform/curl_http.h"
 #include "platform/files.h"
+#include "playtest/expectation.h"
 #include "playtest/failure.h"
 
 namespace vosk::playtest {
@@ -102,6 +103,9 @@ std::string Rig::FreshSavegame() {
 
 std::optional<std::string> Rig::Shoot(std::string_view file) {
     Application& game = Game();
+    if (options_.checkShots) {
+        if (const auto culprits = TextsOverflowing()) Fail("{}", *culprits);
+    }
     const std::filesystem::path given(file);
     if (options_.skipShots && given.is_relative()) return std::nullopt;
     const std::filesystem::path path = options_.shots / given;

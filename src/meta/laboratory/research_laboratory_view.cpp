@@ -17,6 +17,8 @@ using namespace ui;
 
 constexpr float NodeSide = 136;
 constexpr float TreeWidth = 1080;
+/// The nodes keep clear of the screen's edges, glow and all.
+constexpr float TreeSpread = 1020;
 constexpr float RowPitch = 236;
 constexpr float TreeHeight = 7 * RowPitch;
 constexpr int TreeSize = 20;
@@ -104,8 +106,8 @@ View SkillNode(const SkillEntity::Param& skill) {
 }
 
 Vec2 Centre(const Place& place, int tree) {
-    const float pitch = TreeWidth / 7;
-    return {(place.column + 0.5F) * pitch - TreeWidth / 2,
+    const float pitch = TreeSpread / 7;
+    return {(place.column + 0.5F) * pitch - TreeSpread / 2,
             MapHeight / 2 - (static_cast<float>(tree) * TreeHeight + RowPitch * 1.25F + place.row * RowPitch)};
 }
 
