@@ -222,6 +222,18 @@ TEST_F(PlaytestTest, ShootsAtTheWindowsSize) {
     EXPECT_EQ(ReadWholeFile(file).value().substr(SizeOffset, 8), std::string("\0\0\x02\x1C\0\0\x03\xC0", 8));
 }
 
+class CheckedShots : public GameTest {
+protected:
+    CheckedShots()
+        : GameTest({.size = {540, 960}, .skipShots = true, .checkShots = true, .registerGame = RegisterToy}) {}
+};
+
+TEST_F(CheckedShots, AShotFailsWhileATextLeavesItsBox) {
+    Play("start\n shot toy.png");
+    At<Text>("Buy").SetText(std::string(80, 'W'));
+    EXPECT_THAT(ErrorOf("shot toy.png"), HasSubstr("Shop/Buy/Label"));
+}
+
 /// What the runner answers to random play on the real game, on a fresh profile of a known device and account, the
 /// pictures' names left out; with a picture of each turn if `drawn`.
 std::string RandomPlay(bool drawn) {
