@@ -30,8 +30,7 @@ void SideBarCollect::MoveToEnd(Node& node) const {
 }
 
 void SideBarCollect::Start() {
-    BaseWorldmapController::Start();
-    ButtonClose->OnClickCallback = [this] { OnClickClose(); };
+    SideBar::Start();
     WireVideo(ButtonCollectx2, ContinentType::Grass, true);
     WireVideo(ButtonCollectSandCashx2, ContinentType::Sand, true);
     WireVideo(ButtonCollectSakuraCashx2, ContinentType::Sakura, true);
@@ -56,18 +55,12 @@ AdButtonController& SideBarCollect::Ad(UIButtonController* button) {
     return *button->GetNode().Get<AdButtonController>();
 }
 
-float SideBarCollect::OriginalX() {
-    if (!_OriginalX) _OriginalX = GetNode().LocalPosition().x;
-    return *_OriginalX;
-}
-
-float SideBarCollect::TweenDelta() {
-    return OriginalX() - WorldMapController()->SideBarCollectEndX->LocalPosition().x;
+const Node& SideBarCollect::SlideEnd() const {
+    return *WorldMapController()->SideBarCollectEndX;
 }
 
 void SideBarCollect::OnShow() {
-    IsShow = true;
-    GetNode().SetActive(true);
+    Open();
 
     const int continents = Save().CurrentContinentUnlocked;
     for (Node* node : {SeperatorCash, &TextTotalSandCash->GetNode(), &ButtonCollectSandCashx2->GetNode(),
@@ -125,18 +118,7 @@ void SideBarCollect::OnShow() {
         SideBarCollectContents[i]->GetNode().SetActive(false);
     }
 
-    TweenShow.Kill();
-    TweenShow = Animate().LocalMoveX(OriginalX() - TweenDelta(), WorldMapController::TweenTime);
-}
-
-void SideBarCollect::OnHide() {
-    IsShow = false;
-    TweenShow.Kill();
-    TweenShow = Animate().LocalMoveX(OriginalX(), WorldMapController::TweenTime);
-}
-
-void SideBarCollect::OnClickClose() {
-    WorldMapController()->CloseSideBar();
+    SlideIn();
 }
 
 void SideBarCollect::Update() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "meta/world_map/base_worldmap_controller.h"
+#include "meta/world_map/side_bar.h"
 
 namespace vosk {
 
@@ -13,9 +12,8 @@ class UIButtonController;
 
 /// The bar that slides in with every bought mine and the idle cash it has piled up. Per continent, one video collects
 /// that of all the other mines there, multiplied, and another doubles the income of all of them.
-class SideBarCollect : public BaseWorldmapController {
+class SideBarCollect : public SideBar {
 public:
-    UIButtonController* ButtonClose = nullptr;
     // The collect and boost buttons and the total, by continent.
     UIButtonController* ButtonCollectx2 = nullptr;
     UIButtonController* ButtonBoostx2 = nullptr;
@@ -26,14 +24,8 @@ public:
     UIButtonController* ButtonCollectSakuraCashx2 = nullptr;
     UIButtonController* ButtonBoostSakuraCashx2 = nullptr;
     Text* TextTotalSakuraCash = nullptr;
-    /// After the Grass and after the Sand block.
-    Node* SeperatorCash = nullptr;
-    Node* SeperatorSandCash = nullptr;
-    Node* ScrollViewContent = nullptr;
     /// By mine order; made when first needed and kept.
     std::vector<SideBarCollectContent*> SideBarCollectContents;
-    bool IsShow = false;
-    Tween TweenShow;
     // The idle cash of the other mines of each continent, as the last frame saw it.
     double TotalCash = 0;
     double TotalSandCash = 0;
@@ -41,13 +33,7 @@ public:
 
     static void BuildView(Node& root);
 
-    float OriginalX();
-    /// How far the bar slides in.
-    float TweenDelta();
-
     void OnShow();
-    void OnHide();
-    void OnClickClose();
 
     /// The rewards of the videos.
     void OnClickCollectContinent(ContinentType continentType);
@@ -55,6 +41,7 @@ public:
 
 protected:
     void Start() override;
+    const Node& SlideEnd() const override;
 
 private:
     void Update() override;
@@ -63,8 +50,6 @@ private:
     void WireVideo(UIButtonController* button, ContinentType continent, bool collect);
     /// The button's ad component.
     static AdButtonController& Ad(UIButtonController* button);
-
-    std::optional<float> _OriginalX;
 };
 
 }  // namespace vosk

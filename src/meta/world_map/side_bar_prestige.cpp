@@ -3,27 +3,15 @@
 #include "meta/world_map/side_bar_prestige_content.h"
 #include "meta/world_map/world_map_controller.h"
 #include "shell/game.h"
-#include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {
 
-void SideBarPrestige::Start() {
-    BaseWorldmapController::Start();
-    ButtonClose->OnClickCallback = [this] { OnClickClose(); };
-}
-
-float SideBarPrestige::OriginalX() {
-    if (!_OriginalX) _OriginalX = GetNode().LocalPosition().x;
-    return *_OriginalX;
-}
-
-float SideBarPrestige::TweenDelta() {
-    return OriginalX() - WorldMapController()->SideBarPrestigeEndX->LocalPosition().x;
+const Node& SideBarPrestige::SlideEnd() const {
+    return *WorldMapController()->SideBarPrestigeEndX;
 }
 
 void SideBarPrestige::OnShow() {
-    IsShow = true;
-    GetNode().SetActive(true);
+    Open();
     const int continents = Save().CurrentContinentUnlocked;
     SeperatorCash->SetActive(continents > 0);
     SeperatorSandCash->SetActive(continents > 1);
@@ -50,18 +38,7 @@ void SideBarPrestige::OnShow() {
         SideBarPrestigeContents[i]->GetNode().SetActive(false);
     }
 
-    TweenShow.Kill();
-    TweenShow = Animate().LocalMoveX(OriginalX() - TweenDelta(), WorldMapController::TweenTime);
-}
-
-void SideBarPrestige::OnHide() {
-    IsShow = false;
-    TweenShow.Kill();
-    TweenShow = Animate().LocalMoveX(OriginalX(), WorldMapController::TweenTime);
-}
-
-void SideBarPrestige::OnClickClose() {
-    WorldMapController()->CloseSideBar();
+    SlideIn();
 }
 
 }  // namespace vosk
