@@ -1,5 +1,6 @@
 #include "mine/surface_station.h"
 
+#include "mine/managers/base_manager_controller.h"
 #include "mine/station_hints.h"
 #include "model/stations/station_model.h"
 #include "shell/game.h"
@@ -16,6 +17,13 @@ bool SurfaceStation::CheckToTutUgradeLevel() {
                     .spotlightLift = 30};
     hint.PointOnlyAt(LevelTextController->GetNode());
     return true;
+}
+
+void SurfaceStation::Awake() {
+    Station::Awake();
+    GetNode().SetActive(false);
+    LevelTextController->GetNode().SetActive(false);
+    Seat().GetNode().SetActive(false);
 }
 
 void SurfaceStation::Reveal() {

@@ -13,6 +13,8 @@ public:
     bool CheckToTutUgradeLevel();
 
 protected:
+    /// The station, its sign and its seat stay hidden until it is first shown.
+    void Awake() override;
     void Reveal();
     /// Applies the saved level, or lets the sign shine until the first upgrade.
     void LoadLevel();

@@ -33,7 +33,7 @@ protected:
     ~DrawStage() override { std::filesystem::remove_all(folder); }
 
     /// A white square of 100 pixels with a texture of its own; `alpha` gives its columns from the left.
-    const Sprite* AddSquare(std::string path, std::vector<std::uint8_t> alpha = {255}) {
+    const Sprite* AddSquare(std::string path, const std::vector<std::uint8_t>& alpha = {255}) {
         Texture& texture = textures.emplace_back(Texture{.width = static_cast<int>(alpha.size()), .height = 1});
         for (const std::uint8_t texel : alpha) texture.rgba.insert(texture.rgba.end(), 4, texel);
         return &assets.AddSprite({std::move(path), &texture, {100, 100}, {50, 50}, {{}, {100, 100}}, {{0, 1}, {1, 0}}});

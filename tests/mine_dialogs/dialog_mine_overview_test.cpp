@@ -12,8 +12,6 @@
 namespace vosk {
 namespace {
 
-using testing::HasSubstr;
-
 class MineOverview : public GameTest {
 protected:
     DialogMineOverview& Open() {

@@ -22,7 +22,6 @@
 namespace vosk {
 namespace {
 
-using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Not;
@@ -204,6 +203,7 @@ TEST_F(Online, TheRankingListsThePlayerAmongTheFriendsByScore) {
     const auto rows = Dialogs().DialogRanking().GetNode().GetAllInChildren<FriendScoreItem>(Search::Active);
     ASSERT_EQ(rows.size(), 6U);
     std::vector<int> scores;
+    scores.reserve(rows.size());
     for (const FriendScoreItem* row : rows) scores.push_back(row->FriendScore.Score);
     EXPECT_THAT(scores, testing::ElementsAre(214500, 58200, 30000, 13650, 2850, 360));
     EXPECT_TRUE(rows[2]->FriendScore.IsMe);

@@ -21,7 +21,6 @@ namespace vosk {
 namespace {
 
 using namespace IAP_PACKAGE_ID;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;

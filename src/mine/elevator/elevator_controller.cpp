@@ -40,14 +40,6 @@ DialogUpgrade& ElevatorController::UpgradeDialog() const {
     return Dialogs().DialogUpgradeElevator();
 }
 
-void ElevatorController::Awake() {
-    SurfaceStation::Awake();
-    // Hidden until the first ore comes up.
-    GetNode().SetActive(false);
-    LevelTextController->GetNode().SetActive(false);
-    ElevatorManagerController->GetNode().SetActive(false);
-}
-
 void ElevatorController::Start() {
     Log("ElevatorController Start .................");
     SurfaceStation::Start();

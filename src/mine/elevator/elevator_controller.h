@@ -36,7 +36,6 @@ public:
     bool CheckToTutHireManagerElevator();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

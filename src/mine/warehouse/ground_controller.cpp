@@ -50,13 +50,6 @@ DialogUpgrade& GroundController::UpgradeDialog() const {
     return Dialogs().DialogUpgradeGround();
 }
 
-void GroundController::Awake() {
-    SurfaceStation::Awake();
-    GetNode().SetActive(false);
-    LevelTextController->GetNode().SetActive(false);
-    GroundManagerController->GetNode().SetActive(false);
-}
-
 void GroundController::Start() {
     Log("GroundController Start .................");
     SurfaceStation::Start();

@@ -33,7 +33,6 @@ public:
     void CheckToTutWorkerGround();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

@@ -1,10 +1,6 @@
 #include "mine_dialogs/boosts/dialog_shop.h"
 
-#include "engine/core/preferences.h"
-#include "engine/text/text.h"
-#include "engine/ui/layout.h"
 #include "mine/mine_controller.h"
-#include "mine_dialogs/boosts/dialog_shop_item.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/shop/dialog_super_shop_iap_panel.h"
 #include "shell/dialogs/background_dialog.h"
@@ -12,14 +8,9 @@
 #include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {
-namespace {
-
-constexpr double TutorialDelaySeconds = 0.1;
-
-}  // namespace
 
 void DialogShop::Start() {
-    BaseDialog::Start();
+    ItemShopDialog::Start();
     SetTitle(DATA_TEXT::DIALOG_SHOP_TITLE);
     BtnClose = BackgroundDialog()->ButtonClose;
     ButtonOpenSuperShop->OnClickCallback = [] {
@@ -30,86 +21,14 @@ void DialogShop::Start() {
 }
 
 void DialogShop::OnShow() {
-    BaseDialog::OnShow();
+    ItemShopDialog::OnShow();
     UpdateBoostItem();
 }
 
 void DialogShop::OnHide() {
-    BaseDialog::OnHide();
+    ItemShopDialog::OnHide();
     Game().TutorialController->RemoveTutorial(TutorialType::ShopUseFirstItem, true);
     Game().TutorialController->RemoveTutorial(TutorialType::CloseShopDialog, true);
-}
-
-DialogShopItem* DialogShop::FindRow(int itemID) const {
-    const auto found = DialogShopBoostItems.find(itemID);
-    return found == DialogShopBoostItems.end() ? nullptr : found->second;
-}
-
-void DialogShop::UpdateBoostItem() {
-    for (const auto& [id, row] : DialogShopBoostItems) row->GetNode().SetActive(false);
-
-    for (const auto& [id, param] : Data().ShopItemDictionary) {
-        DialogShopItem& row = FindRow(id) ? *FindRow(id) : CreateShopItem(id, param);
-        row.SetParam(param);
-        row.SetBuyType(true);
-        row.GetNode().SetActive(true);
-    }
-    const auto& stock = Save().Inventory;
-    for (const auto& [id, count] : stock) {
-        const ItemsEntity::Param& param = Data().ItemDictionary.At(id);
-        DialogShopItem& row = FindRow(id) ? *FindRow(id) : CreateShopItem(id, param);
-        row.SetParam(param);
-        row.SetBuyType(false);
-        row.ButtonUseTextRemain->SetText(Format(DATA_TEXT::LEFT_TEXT, count));
-        row.GetNode().SetActive(true);
-    }
-    RebuildLayout(*ShopBoostContent);
-    RebuildLayout(*InstantCashContent);
-
-    // The first boost that the tutorial grants is to be used here.
-    const auto& catalogue = Data().ShopItemDictionary;
-    if (Save().CurrentMineUnlocked == 0 && stock.Count() == 1 && !catalogue.IsEmpty()) {
-        const auto& [firstID, firstParam] = *catalogue.begin();
-        if (stock.Get(firstID) == 1 && isShowing()) StartRoutine(StartTutorial(firstID));
-    }
-}
-
-Routine DialogShop::StartTutorial(int itemID) {
-    co_await Seconds{TutorialDelaySeconds};
-    if (DialogShopItem* row = FindRow(itemID)) {
-        Game().TutorialController->CreateTutorial(TutorialType::ShopUseFirstItem, row->ButtonUse->GetNode(), true, 1);
-    }
-}
-
-DialogShopItem& DialogShop::CreateShopItem(int itemID, const ItemsEntity::Param& param) {
-    Node* content = param.ItemType == ItemType::InstantCash ? InstantCashContent : ShopBoostContent;
-    auto& row = InstantiateTemplate<DialogShopItem>(DATA_RESOURCES::PREFAB::DIALOG_SHOP_ITEM, content);
-    DialogShopBoostItems[itemID] = &row;
-    row.ButtonBuy->OnClickCallback = [this, itemID] { OnClickBuyItem(itemID); };
-    row.ButtonUse->OnClickCallback = [this, itemID] { OnClickUseItem(itemID); };
-    return row;
-}
-
-void DialogShop::OnClickBuyItem(int itemID) {
-    const ItemsEntity::Param& param = Data().ItemDictionary.At(itemID);
-    // Bought, it is used at once.
-    UseSuperCash(
-        param.SuperCashCost, SpendSuperCashType::PurchaseBoostItem,
-        [this, itemID] {
-            AddItem(itemID, false, 1);
-            UseItem(itemID);
-        },
-        &param);
-}
-
-void DialogShop::OnClickUseItem(int itemID) {
-    UseItem(itemID);
-    TutorialController& tutorial = *Game().TutorialController;
-    tutorial.RemoveTutorial(TutorialType::ShopUseFirstItem, true);
-    if (Prefs().GetInt(CONST::FIRST_USE_ITEM_SHOP) == 0) {
-        Prefs().SetInt(CONST::FIRST_USE_ITEM_SHOP, 1);
-        tutorial.CreateTutorial(TutorialType::CloseShopDialog, BtnClose->GetNode(), true, 0.75F);
-    }
 }
 
 }  // namespace vosk

@@ -7,12 +7,10 @@
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/chests/dialog_chest_item.h"
 #include "meta/skill_shop/dialog_skill_shop_item.h"
 #include "mine/mine_controller.h"
-#include "mine_dialogs/boosts/dialog_shop_item.h"
 #include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/server/dialog_coupon.h"
@@ -63,7 +61,6 @@ constexpr int DoubleIncomeValue = 7;
 constexpr double DoubleIncomeSuperCash = 300;
 constexpr int PackDays = 15;
 constexpr float ScrollDelaySeconds = 0.5F;
-constexpr double TutorialDelaySeconds = 0.1;
 constexpr float SnapMargin = 60;  ///< Pixels between the top of the list and the section's head.
 
 std::string ReceiptOf(const StoreProduct* product) {
@@ -77,7 +74,7 @@ void OpenOffer(DialogSuperShopIAPPanel* panel, const char* productID) {
 }  // namespace
 
 void DialogSuperShop::Start() {
-    BaseDialog::Start();
+    ItemShopDialog::Start();
     BuildOffers();
     BuildItems();
     CashTypeIcon->SetText(CURRENT_CASH_SPRITE());
@@ -124,7 +121,7 @@ void DialogSuperShop::BuildOffers() {
 }
 
 void DialogSuperShop::BuildItems() {
-    Game().OnItemChangeCallback.Add(*this, [this] { UpdateDataShop(); });
+    Game().OnItemChangeCallback.Add(*this, [this] { UpdateBoostItem(); });
     Incomex2Panel->GetNode().SetActive(false);
     OpenOffer(Incomex2Panel, X2_CASH_INCOME);
     OpenOffer(SmallChestPack, SMALL_CHEST_PACKAGE);
@@ -135,7 +132,7 @@ void DialogSuperShop::BuildItems() {
 }
 
 void DialogSuperShop::OnShow() {
-    BaseDialog::OnShow();
+    ItemShopDialog::OnShow();
     Game().AnalyticController->LogEvent(ANALYTIC_EVENT::CLICK_OPEN_SUPER_CASH_SHOP);
     UpdateBoostItem();
     OnShowSkillPoint();
@@ -146,7 +143,7 @@ void DialogSuperShop::OnShow() {
 }
 
 void DialogSuperShop::OnHide() {
-    BaseDialog::OnHide();
+    ItemShopDialog::OnHide();
     Game().TutorialController->RemoveTutorial(TutorialType::ShopUseFirstItem);
     Game().TutorialController->RemoveTutorial(TutorialType::CloseShopDialog);
 }
@@ -213,74 +210,6 @@ DialogSkillShopItem& DialogSuperShop::CreateSkillShopItem(ContinentType continen
 void DialogSuperShop::UpdateDataSkillPoint() {
     for (DialogSkillShopItem* row : DialogSkillShopItemsCash) row->UpdateData();
     for (DialogSkillShopItem* row : DialogSkillShopItemsSuperCash) row->UpdateData();
-}
-
-// Boosts and instant cash.
-
-void DialogSuperShop::UpdateBoostItem() {
-    for (const auto& [id, row] : DialogShopBoostItems) row->GetNode().SetActive(false);
-    for (const auto& [id, item] : Data().ShopItemDictionary) {
-        DialogShopItem& row = DialogShopBoostItems.contains(id) ? *DialogShopBoostItems[id] : CreateShopItem(id, item);
-        row.SetParam(item);
-        row.SetBuyType(true);
-        row.GetNode().SetActive(true);
-    }
-    for (const auto& [id, count] : Save().Inventory) {
-        const ItemsEntity::Param& item = Data().ItemDictionary.At(id);
-        DialogShopItem& row = DialogShopBoostItems.contains(id) ? *DialogShopBoostItems[id] : CreateShopItem(id, item);
-        row.SetParam(item);
-        row.SetBuyType(false);
-        row.ButtonUseTextRemain->SetText(Format(DATA_TEXT::LEFT_TEXT, count));
-        row.GetNode().SetActive(true);
-    }
-    RebuildLayout(*ShopBoostContent);
-    RebuildLayout(*InstantCashContent);
-
-    // A new player who owns just the first item of the shop is shown how to use it.
-    const auto& inventory = Save().Inventory;
-    const auto& shop = Data().ShopItemDictionary;
-    if (Save().CurrentMineUnlocked == 0 && inventory.Count() == 1 && !shop.IsEmpty() &&
-        inventory.begin()->first == shop.begin()->first && inventory.begin()->second == 1) {
-        StartRoutine(StartTutorial(inventory.begin()->first));
-    }
-}
-
-Routine DialogSuperShop::StartTutorial(int itemID) {
-    co_await Seconds{TutorialDelaySeconds};
-    if (const auto found = DialogShopBoostItems.find(itemID); found != DialogShopBoostItems.end()) {
-        Game().TutorialController->CreateTutorial(TutorialType::ShopUseFirstItem, found->second->ButtonUse->GetNode(),
-                                                  true, 1);
-    }
-}
-
-DialogShopItem& DialogSuperShop::CreateShopItem(int itemID, const ItemsEntity::Param& param) {
-    Node* parent = param.ItemType == ItemType::InstantCash ? InstantCashContent : ShopBoostContent;
-    auto& row = InstantiateTemplate<DialogShopItem>(DATA_RESOURCES::PREFAB::DIALOG_SHOP_ITEM, parent);
-    DialogShopBoostItems[itemID] = &row;
-    row.ButtonBuy->OnClickCallback = [this, itemID] { OnClickBuyItem(itemID); };
-    row.ButtonUse->OnClickCallback = [this, itemID] { OnClickUseItem(itemID); };
-    return row;
-}
-
-void DialogSuperShop::OnClickBuyItem(int itemID) {
-    const ItemsEntity::Param& item = Data().ItemDictionary.At(itemID);
-    // A bought item works at once: a boost starts and instant cash pays out.
-    UseSuperCash(
-        item.SuperCashCost, SpendSuperCashType::PurchaseBoostItem,
-        [this, itemID] {
-            AddItem(itemID, false, 1);
-            UseItem(itemID);
-        },
-        &item);
-}
-
-void DialogSuperShop::OnClickUseItem(int itemID) {
-    UseItem(itemID);
-    Game().TutorialController->RemoveTutorial(TutorialType::ShopUseFirstItem);
-    if (Prefs().GetInt(CONST::FIRST_USE_ITEM_SHOP) == 0) {
-        Prefs().SetInt(CONST::FIRST_USE_ITEM_SHOP, 1);
-        Game().TutorialController->CreateTutorial(TutorialType::CloseShopDialog, BtnClose->GetNode(), true, 0.75F);
-    }
 }
 
 void DialogSuperShop::OnClickCoupon() {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "data/ordered_map.h"
+#include "mine_dialogs/boosts/item_shop_dialog.h"
 #include "services/shop/store.h"
-#include "shell/dialogs/base_dialog.h"
 
 namespace vosk {
 
 class DialogChestItem;
-class DialogShopItem;
 class DialogSkillShopItem;
 class DialogSuperShopIAPPanel;
 class UIButtonController;
@@ -21,12 +19,11 @@ enum class ScrollViewPosition { DEFAULT, SPECIAL_OFFER, SUPER_CASH, BOOSTS, GOLD
 
 /// The game's main shop, one long list: the special offers, super cash for money, income boosts and instant cash for
 /// super cash with those in stock to use, and the chest and skill-point packs. It is built once and kept for the run.
-class DialogSuperShop : public BaseDialog {
+class DialogSuperShop : public ItemShopDialog {
 public:
     Text* CashTypeIcon = nullptr;
     Text* TextCash = nullptr;
     Text* TextSuperCash = nullptr;
-    UIButtonController* BtnClose = nullptr;
     ScrollView* scrollRect = nullptr;
     Node* contentPanel = nullptr;
     // The heads of the sections.
@@ -53,10 +50,6 @@ public:
     UIButtonController* ButtonTest = nullptr;
     /// The double income is in force in every game, so its panel is never shown.
     DialogSuperShopIAPPanel* Incomex2Panel = nullptr;
-    Node* ShopBoostContent = nullptr;
-    Node* InstantCashContent = nullptr;
-    /// By item id, one row for each item that was ever shown; made on demand, never destroyed.
-    std::map<int, DialogShopItem*> DialogShopBoostItems;
     DialogSuperShopIAPPanel* SmallChestPack = nullptr;
     DialogSuperShopIAPPanel* BigChestPack = nullptr;
     /// The chest rows, which run their own buttons, by the kind of chest they sell.
@@ -92,18 +85,12 @@ private:
     void BuildItems();
     void OnCashChange();
     void OnSuperCashChange();
-    void UpdateDataShop() { UpdateBoostItem(); }
-    void UpdateBoostItem();
-    DialogShopItem& CreateShopItem(int itemID, const ItemsEntity::Param& param);
     void OnShowSkillPoint();
     void CreateSkillItems();
     DialogSkillShopItem& CreateSkillShopItem(ContinentType continentType, bool isBuyx10, bool buyWithSuperCash);
     void UpdateDataSkillPoint();
-    void OnClickBuyItem(int itemID);
-    void OnClickUseItem(int itemID);
     void OnClickCoupon();
     void OnClickTest();
-    Routine StartTutorial(int itemID);
     void OnTestStorePurchaseSuccess(const StoreProduct& product);
     void OnTestStorePurchaseFailed(const StoreProduct& product, Store::FailureReason reason);
 

@@ -46,13 +46,13 @@ TEST_F(Tweens, OneOfNoLengthCompletesOnALaterTick) {
 }
 
 TEST_F(Tweens, NeverCompletesOnceEnded) {
-    const std::function<void(Tween, Node&, Node&)> endings[] = {
-        [](Tween tween, Node&, Node&) { tween.Kill(); },
-        [&](Tween, Node&, Node& target) { owner.Animate(target).Kill(); },
-        [](Tween, Node& holder, Node&) { holder.Destroy(); },
-        [](Tween, Node&, Node& target) { target.Destroy(); },
-        [](Tween, Node& holder, Node&) { holder.Freeze(); },
-        [](Tween, Node&, Node& target) { target.Freeze(); },
+    const std::function<void(const Tween&, Node&, Node&)> endings[] = {
+        [](const Tween& tween, Node&, Node&) { tween.Kill(); },
+        [&](const Tween&, Node&, Node& target) { owner.Animate(target).Kill(); },
+        [](const Tween&, Node& holder, Node&) { holder.Destroy(); },
+        [](const Tween&, Node&, Node& target) { target.Destroy(); },
+        [](const Tween&, Node& holder, Node&) { holder.Freeze(); },
+        [](const Tween&, Node&, Node& target) { target.Freeze(); },
     };
     for (const auto& end : endings) {
         Node& holder = Node::Create("holder");
