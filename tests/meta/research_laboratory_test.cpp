@@ -131,9 +131,9 @@ TEST_F(Laboratory, AResetThatCannotBePaidKeepsTheTree) {
 
 TEST_F(Laboratory, DoubleTapsAndTheWheelZoomTheTree) {
     Open();
-    Play("tap 540 1500\n tap 540 1500\n wait 0.6");
+    Play("tap 1000 1500\n tap 1000 1500\n wait 0.6");
     EXPECT_EQ(Lab().SPMap->Scale().x, 1);
-    Play("wait 1\n tap 540 1500\n tap 540 1500\n wait 0.6");
+    Play("wait 1\n tap 1000 1500\n tap 1000 1500\n wait 0.6");
     EXPECT_EQ(Lab().SPMap->Scale().x, 2.5F);
     Play("wheel 540 1200 -3");
     EXPECT_FLOAT_EQ(Lab().SPMap->Scale().x, 1.9F);

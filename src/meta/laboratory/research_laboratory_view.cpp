@@ -19,7 +19,7 @@ constexpr float NodeSide = 136;
 constexpr float TreeWidth = 1080;
 /// The nodes keep clear of the screen's edges, glow and all.
 constexpr float TreeSpread = 1020;
-constexpr float RowPitch = 236;
+constexpr float RowPitch = 276;
 constexpr float TreeHeight = 7 * RowPitch;
 constexpr int TreeSize = 20;
 constexpr float MapHeight = TreeHeight * ContinentCount + RowPitch;

@@ -8,7 +8,7 @@ namespace vosk {
 /// Stands in for the AdMob network: a video is loaded a moment after it is asked for, and played on a sheet.
 class LocalAdmob final : public AdmobRewardedVideo {
 public:
-    explicit LocalAdmob(const StandInContext& context) : standIn_(context, "admob", "AdMob") {}
+    explicit LocalAdmob(const StandInContext& context) : standIn_(context, "admob", "Clipmint") {}
 
     void Initialize(const std::string& appId) override;
     void LoadAd(const std::string& adUnitId) override;

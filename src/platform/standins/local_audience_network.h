@@ -8,7 +8,7 @@ namespace vosk {
 /// Stands in for the Audience Network: each video object loads a moment after it is asked to, and plays on a sheet.
 class LocalAudienceNetwork final : public AudienceNetwork {
 public:
-    explicit LocalAudienceNetwork(const StandInContext& context) : standIn_(context, "audience", "Audience Network") {}
+    explicit LocalAudienceNetwork(const StandInContext& context) : standIn_(context, "audience", "Reelwise") {}
 
     std::unique_ptr<RewardedVideoAd> CreateRewardedVideo(const std::string& placementId,
                                                          const engine::Object& owner) override;
