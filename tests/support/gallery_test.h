@@ -42,7 +42,7 @@ protected:
 
 /// Both shapes, or only the one that `VOSK_SIZE` names, so that a gallery drawn shape by shape draws each once.
 inline std::vector<PhoneScreen> PhoneScreens() {
-    const std::vector<PhoneScreen> both = {{"1920", 1920}, {"2340", 2340}};
+    std::vector<PhoneScreen> both = {{"1920", 1920}, {"2340", 2340}};
     const char* size = std::getenv("VOSK_SIZE");
     if (!size) return both;
     std::vector<PhoneScreen> chosen;
