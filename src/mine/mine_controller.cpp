@@ -322,18 +322,21 @@ float MineController::GetPositionAtTier(int tier) const {
 }
 
 void MineController::InitPosition() {
-    InitSurfacePosition();
-    ScrollCamera->yLimit = GetPositionAtTier(static_cast<int>(UndergroundController->TierBackgroundControllers.size()));
+    float barGrowth = 0;
     if (CONST::RATIO_BIGGER_THAN_2_1) {
         Node& bar = TopMenu->GetNode();
-        bar.SetHeight(bar.Size().y * TallScreenBarScale);
+        barGrowth = bar.Size().y * (TallScreenBarScale - 1);
+        bar.SetHeight(bar.Size().y + barGrowth);
     }
+    // The mine hangs from the bar's lower edge, so that a deeper bar covers no more of the surface.
+    InitSurfacePosition(barGrowth / CONST::PIXEL_PER_UNIT);
+    ScrollCamera->yLimit = GetPositionAtTier(static_cast<int>(UndergroundController->TierBackgroundControllers.size()));
 }
 
-void MineController::InitSurfacePosition() {
+void MineController::InitSurfacePosition(float drop) {
     const SpriteRenderer& background = *SurfaceController->Background;
     const float backgroundHeight = background.Size().y;
-    TopDown->SetLocalPosition({0, CONST::SCREEN_HEIGHT * 0.5F - backgroundHeight * 0.5F});
+    TopDown->SetLocalPosition({0, CONST::SCREEN_HEIGHT * 0.5F - backgroundHeight * 0.5F - drop});
     const float bottom = background.GetNode().LocalPosition().y - backgroundHeight * 0.5F;
     for (SpriteRenderer* house : {SurfaceController->ElevatorHouse, SurfaceController->WareHouse}) {
         const Vec2 size = house->Size();

@@ -176,7 +176,8 @@ private:
     void HideHud();
     void WireHud();
     void InitPosition();
-    void InitSurfacePosition();
+    /// `drop`, in world units, is how far below the screen's top edge the surface begins.
+    void InitSurfacePosition(float drop);
     void CheckCameraPosition();
     void UpdateCheckButtonList();
     void UpdateOfferButtons();

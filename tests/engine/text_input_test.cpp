@@ -51,5 +51,18 @@ TEST_F(TextInputTest, TheKeyboardGoesToTheFieldLastShownOrTapped) {
     EXPECT_EQ(second.GetText(), "a");
 }
 
+TEST_F(TextInputTest, TheCaretBlinksBeforeTheHintThenAfterTheLetters) {
+    TextInput& field = AddField({});
+    Draw();
+    const Node& caret = *field.GetNode().Find("Caret");
+    const Text& hint = *field.GetNode().Find("Placeholder")->Get<Text>();
+    ASSERT_TRUE(caret.IsActiveSelf());
+    EXPECT_LT(caret.LocalPosition().x, hint.LocalBounds().min.x);
+
+    Type("ab");
+    const Text& label = *field.GetNode().Find("Label")->Get<Text>();
+    EXPECT_GT(caret.LocalPosition().x, label.EndOfText().x);
+}
+
 }  // namespace
 }  // namespace vosk::engine

@@ -3,8 +3,12 @@
 
 #include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
+#include "engine/ui/image.h"
+#include "engine/world/camera.h"
+#include "engine/world/sprite_renderer.h"
 #include "mine/camera/scroll_camera.h"
 #include "mine/mine_controller.h"
+#include "mine/scenery/surface_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "shell/game.h"
 #include "support/game_test.h"
@@ -188,6 +192,25 @@ TEST_F(MineRoot, TheCameraFollowsADragAndStaysBetweenTheSurfaceAndTheLimit) {
     Play("wait 1");
     EXPECT_EQ(height(), 0);
 }
+
+/// The mine on a phone of an ordinary shape, and on one more than twice as tall as wide.
+class MineOnPhone : public GameTest, public testing::WithParamInterface<float> {
+protected:
+    MineOnPhone() : GameTest({.size = {1080, GetParam()}}) {}
+};
+
+TEST_P(MineOnPhone, TheTopBarCoversAsLittleOfTheSurfaceOnEveryShape) {
+    Play("include _middle.play\n start\n wait 1");
+    const MineController& mine = *Game().MineController;
+    const SpriteRenderer& surface = *mine.SurfaceController->Background;
+    const float screenTop = mine.MainCamera->GetNode().Position().y + CONST::SCREEN_HEIGHT / 2;
+    const float barBottom = screenTop - mine.TopMenu->GetNode().Size().y / CONST::PIXEL_PER_UNIT;
+    const float surfaceTop = surface.GetNode().Position().y + surface.Size().y / 2;
+    // The bar is 176 design pixels deep on the ordinary shape, and deeper on the tall one.
+    EXPECT_NEAR(surfaceTop - barBottom, 1.76F, 0.01F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MineOnPhone, testing::Values(1920.0F, 2340.0F));
 
 }  // namespace
 }  // namespace vosk

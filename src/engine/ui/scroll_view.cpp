@@ -29,6 +29,13 @@ float ScrollView::MaxOffsetY() const {
     return std::max(ContentBounds().Height() - GetNode().Size().y, 0.0F);
 }
 
+void ScrollView::FitBoxToContent(Node& box, float tallest) {
+    RebuildLayout(box);
+    const float others = box.Size().y - GetNode().Size().y;
+    box.SetHeight(std::min(others + ContentBounds().Height(), tallest));
+    RebuildLayout(box);
+}
+
 void ScrollView::Reveal(const Node& target) {
     RebuildLayout(GetNode());
     StopGlide();

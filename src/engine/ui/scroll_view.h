@@ -29,6 +29,9 @@ public:
     float MaxOffsetY() const;
     /// Scrolls just far enough to show `target`, a descendant of the content.
     void Reveal(const Node& target);
+    /// Sets the height of `box`, which holds this vertical view among parts that keep their height, so that the view is
+    /// as tall as its content, and `box` no taller than `tallest`. The box keeps its pivot's place.
+    void FitBoxToContent(Node& box, float tallest);
     void StopGlide();
 
     void OnBeginDrag(const PointerEvent& event) override;

@@ -77,7 +77,10 @@ void TextInput::ShowCaret(bool focused) {
     if (!caret.IsActiveSelf()) return;
     const Vec2 size = CaretSize * label_.Style().size;
     caret.SetSize(size);
-    caret.SetLocalPosition(label_.EndOfText() + Vec2{size.x, 0});
+    Vec2 place = label_.EndOfText() + Vec2{size.x, 0};
+    // An empty field blinks just before its hint, which lies over the label, rather than in the hint's middle.
+    if (text_.empty() && !placeholder_.GetText().empty()) place.x = placeholder_.LocalBounds().min.x - size.x * 2;
+    caret.SetLocalPosition(place);
     caret_->SetColor(label_.GetColor());
 }
 

@@ -16,7 +16,7 @@ class TextInput : public Component, public TapHandler {
 public:
     Listeners<> Submitted;
 
-    /// `placeholder` shows while the line is empty. `maxLength` counts letters.
+    /// `placeholder` shows while the line is empty; it lies over `label`, in the same box. `maxLength` counts letters.
     TextInput(Text& label, Text& placeholder, int maxLength);
 
     const std::string& GetText() const { return text_; }

@@ -1,5 +1,6 @@
 #include "meta/world_map/side_bar.h"
 
+#include "engine/ui/scroll_view.h"
 #include "meta/world_map/world_map_controller.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -25,6 +26,8 @@ void SideBar::Open() {
 }
 
 void SideBar::SlideIn() {
+    if (!_TallestHeight) _TallestHeight = GetNode().Size().y;
+    ScrollViewContent->Parent()->Get<ScrollView>()->FitBoxToContent(GetNode(), *_TallestHeight);
     TweenShow.Kill();
     TweenShow = Animate().LocalMoveX(OriginalX() - TweenDelta(), WorldMapController::TweenTime);
 }

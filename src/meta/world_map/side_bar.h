@@ -32,12 +32,15 @@ protected:
     void Start() override;
     /// Shows the bar where it rests; it slides in once filled.
     void Open();
+    /// Fits the bar to its filled list and slides it in.
     void SlideIn();
     /// Its local x is where the bar slides to.
     virtual const Node& SlideEnd() const = 0;
 
 private:
     std::optional<float> _OriginalX;
+    /// The height it was built with, from the top bar to the bottom one.
+    std::optional<float> _TallestHeight;
 };
 
 }  // namespace vosk

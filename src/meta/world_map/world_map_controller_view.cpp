@@ -167,10 +167,16 @@ View Counter(std::string_view icon, std::string_view tag, Text*& text, std::stri
         .Height(88);
 }
 
-/// A tab on the edge of the screen that pulls out its side bar.
-View SideTab(std::string_view icon, std::string caption, Tone tone) {
-    return PushButton(tone, Column({MenuIcon(icon, 88), Outlined(std::move(caption), Smallest)}).Spacing(0))
-        .Size(168, 184);
+constexpr float SideTabTuck = 20;
+
+/// A tab on the edge of the screen that pulls out its side bar. It tucks its outer edge behind the screen's, so as to
+/// cover little of the mines that scroll under it, and centres its face on what shows.
+View SideTab(std::string_view icon, std::string caption, Tone tone, Vec2 edge) {
+    const Insets tucked{edge.x == 0 ? SideTabTuck : 0, 0, edge.x == 0 ? 0 : SideTabTuck, 0};
+    return PushButton(tone,
+                      Column({MenuIcon(icon, 72), Outlined(std::move(caption), Smallest)}).Spacing(0).Padding(tucked))
+        .Size(168, 160)
+        .At(edge, {edge.x == 0 ? -SideTabTuck : SideTabTuck, 120});
 }
 
 }  // namespace
@@ -202,11 +208,12 @@ void WorldMapController::BuildView(Node& root) {
 
     const auto sideBar = [](View bar, Vec2 edge, float hidden) {
         return bar.Do([edge, hidden](Node& node) {
-            // Pinned to its edge of the screen, and pushed out of it.
+            // Pinned to its edge of the screen under the top bar, and pushed out of it. At its tallest it reaches
+            // the bottom bar; it hangs from its top when it fits its list.
             node.SetAnchors({edge.x, 0}, {edge.x, 1});
-            node.SetPivot({edge.x, 0.5F});
+            node.SetPivot({edge.x, 1});
             node.SetSizeDelta({SideBarWidth, -(HudHeight + DockHeight)});
-            node.SetAnchoredPosition({hidden, -(HudHeight - DockHeight) / 2});
+            node.SetAnchoredPosition({hidden, -HudHeight});
         });
     };
     const auto endMarker = [](Vec2 edge) {
@@ -233,8 +240,8 @@ void WorldMapController::BuildView(Node& root) {
                 .Spacing(16)
                 .Height(HudHeight)
                 .Span(Top),
-            SideTab("collect", "Collect", Tone::Gold).At(Left, {-8, 120}).As(FIELD(map.ButtonCollect)),
-            SideTab("prestige", "Prestige", Tone::Purple).At(Right, {8, 120}).As(FIELD(map.ButtonPrestige)),
+            SideTab("collect", "Collect", Tone::Gold, Left).As(FIELD(map.ButtonCollect)),
+            SideTab("prestige", "Prestige", Tone::Purple, Right).As(FIELD(map.ButtonPrestige)),
             Row({
                     Feature("back", "Mine", FIELD(map.ButtonBack)),
                     Feature("laboratory", "Laboratory", FIELD(map.ButtonResearchLab)),

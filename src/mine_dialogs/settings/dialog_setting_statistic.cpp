@@ -1,6 +1,7 @@
 #include "mine_dialogs/settings/dialog_setting_statistic.h"
 
 #include "engine/text/text.h"
+#include "engine/ui/scroll_view.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -77,6 +78,14 @@ void DialogSettingStatistic::Update() {
                                          figures.Workers, figures.Managers, figures.Shafts));
     }
     GeneralText->SetText(Format("{0}\n{1}\n{2}\n{3}", total.Levels, total.Workers, total.Managers, total.Shafts));
+    FitToBlocks(save.CurrentContinentUnlocked, mines);
+}
+
+void DialogSettingStatistic::FitToBlocks(int continents, int mines) {
+    if (continents == _FittedContinents && mines == _FittedMines) return;
+    _FittedContinents = continents;
+    _FittedMines = mines;
+    List->FitBoxToContent(*Panel, Height);
 }
 
 }  // namespace vosk

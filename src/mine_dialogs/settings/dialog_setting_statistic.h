@@ -6,6 +6,9 @@
 #include "shell/dialogs/base_dialog.h"
 
 namespace vosk {
+namespace engine {
+class ScrollView;
+}
 
 struct MineSavegame;
 
@@ -33,6 +36,11 @@ public:
     std::array<Text*, MineRows> MineTitleText{};
     std::array<Text*, MineRows> MineDescriptionText{};
     std::array<Text*, MineRows> MineValueText{};
+    engine::ScrollView* List = nullptr;
+    /// The frame around the list.
+    Node* Panel = nullptr;
+    /// At its tallest; it is only as tall as its list needs.
+    static constexpr float Height = 1600;
 
     static void BuildView(Node& root);
 
@@ -43,6 +51,11 @@ protected:
 
 private:
     void Update() override;
+    /// The dialog shrinks to its blocks, again whenever a block comes or goes.
+    void FitToBlocks(int continents, int mines);
+
+    int _FittedContinents = -1;
+    int _FittedMines = -1;
 };
 
 }  // namespace vosk

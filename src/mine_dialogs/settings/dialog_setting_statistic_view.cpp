@@ -1,4 +1,5 @@
 #include "data/constants/data_text.h"
+#include "engine/ui/scroll_view.h"
 #include "mine_dialogs/settings/dialog_setting_statistic.h"
 #include "shell/ui/frame.h"
 
@@ -50,8 +51,14 @@ void DialogSettingStatistic::BuildView(Node& root) {
                                })
                              .Named("MineFigures"));
     }
-    View content = ScrollList(Column(std::move(blocks)).Spacing(16)).Flex();
-    DialogFrame({.title = DATA_TEXT::DIALOG_SETTING_STATISTIC_TITLE, .height = 1600}, Column({content})).Onto(root);
+    View content =
+        ScrollList(Column(std::move(blocks)).Spacing(16)).Flex().Set<ScrollView>([&dialog](ScrollView& list) {
+            dialog.List = &list;
+        });
+    DialogFrame({.title = DATA_TEXT::DIALOG_SETTING_STATISTIC_TITLE, .height = DialogSettingStatistic::Height},
+                Column({content}))
+        .Onto(root);
+    dialog.Panel = root.Find("Panel");
 }
 
 }  // namespace vosk

@@ -95,5 +95,31 @@ TEST_F(Scrolling, TheWheelScrollsUnlessItIsOverridden) {
     EXPECT_EQ(view.OffsetY(), offset);
 }
 
+using ScrollViewFit = EngineTest;
+
+TEST_F(ScrollViewFit, ItsBoxTakesTheListsHeightUpToTheTallest) {
+    // A panel hung from its top: a heading of 120 over the list, within a padding of 20.
+    Node& panel = AddBox(NewCanvas(), "panel", {{0, 0}, {400, 1000}});
+    panel.SetPivot({0.5F, 1});
+    panel.Add<StackLayout>(StackDef{.spacing = 0, .padding = Insets::Sides(0, 20), .across = Align::Stretch});
+    panel.AddChild("heading").SetSize({400, 120});
+    Node& list = panel.AddChild("list");
+    list.Add<LayoutItem>().flex = 1;
+    Node& content = list.AddChild("content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5F, 1});
+    content.Add<StackLayout>(StackDef{.fitHeight = true});
+    ScrollView& view = list.Add<ScrollView>(content, ScrollView::Axes::Vertical);
+    const float top = panel.LocalRect().max.y + panel.LocalPosition().y;
+
+    for (const auto& [rows, height] : {std::pair{3, 460}, {20, 1000}, {1, 260}}) {
+        content.DestroyChildren();
+        for (int i = 0; i < rows; ++i) content.AddChild("row").SetSize({400, 100});
+        view.FitBoxToContent(panel, 1000);
+        EXPECT_EQ(panel.Size().y, height) << rows;
+        EXPECT_EQ(panel.LocalRect().max.y + panel.LocalPosition().y, top) << rows;
+    }
+}
+
 }  // namespace
 }  // namespace vosk::engine
