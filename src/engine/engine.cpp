@@ -6,6 +6,7 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/stage.h"
+#include "engine/text/letter_stock.h"
 #include "engine/time/frame_time.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/tweener.h"
@@ -14,6 +15,12 @@
 #include "engine/ui/scroll_view.h"
 
 namespace vosk::engine {
+namespace {
+
+/// What it costs a frame is a few milliseconds at most, and a loading screen's second gets through a few hundred.
+constexpr std::size_t LettersPerFrame = 24;
+
+}  // namespace
 
 struct Engine::Parts {
     /// A service that is provided for as long as it exists.
@@ -31,6 +38,7 @@ struct Engine::Parts {
     Provided<Templates> templates;
     Provided<SceneManager> scenes;
     Provided<Input> input;
+    Provided<LetterStock> letters;
     SceneRenderer renderer;
 
     double unstepped = 0;  ///< Game time that no fixed step has covered yet.
@@ -82,6 +90,7 @@ void Engine::Frame(double realSeconds) {
     } while (parts.stage.HasPendingStarts());  // A farewell may wake something that must start before it is drawn.
     RebuildAllLayouts();
     ScrollView::ConfineAll();
+    parts.renderer.Prepare(parts.letters, LettersPerFrame);
 }
 
 void Engine::Draw(DrawList& list) {

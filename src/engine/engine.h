@@ -9,7 +9,8 @@ namespace vosk::engine {
 struct DrawList;
 
 /// The frame loop and all that lives in it. While it exists it provides `Screen`, `FrameTime`, `Templates`,
-/// `SceneManager` and `Input`; its maker provides `Assets` and `Font` if anything is to be drawn or measured.
+/// `SceneManager`, `Input` and `LetterStock`; its maker provides `Assets` and `Font` if anything is to be drawn or
+/// measured.
 /// Destroying it destroys every node.
 class Engine {
 public:
@@ -17,7 +18,7 @@ public:
     ~Engine();
 
     /// One frame, `realSeconds` after the last: scene changes, input, starts, fixed steps, updates, routines, tweens,
-    /// late updates, starts again until none is pending, destruction, layout.
+    /// late updates, starts again until none is pending, destruction, layout, and a few of the letters ordered.
     void Frame(double realSeconds);
 
     /// Replaces the contents of `list` by the present picture. It changes nothing that the game can see.

@@ -7,6 +7,7 @@
 #include "engine/render/painter.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/glyph_cache.h"
+#include "engine/text/letter_stock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
 #include "engine/world/camera.h"
@@ -37,6 +38,7 @@ public:
         for (const Node* root : roots) RefreshDrawCaches(*root);
 
         glyphs_.Trim(GlyphPagesKept);
+        pixelScale_ = list.pixelScale;
         list.screenSize = ScreenSize();
         painter_.Begin(list);
         const Affine fromScreen{{1, 0}, {0, -1}, {0, list.screenSize.y}};
@@ -55,6 +57,14 @@ public:
     }
 
     void TrimGlyphs() { glyphs_.Trim(GlyphPagesKeptAcrossScenes); }
+
+    void Prepare(LetterStock& stock, std::size_t count) {
+        if (stock.IsEmpty()) return;
+        for (const LetterStock::Order& order : stock.Take(count)) {
+            glyphs_.Find(order.code, order.size * pixelScale_, order.outline);
+        }
+        glyphs_.KeepAll();
+    }
 
 private:
     /// A graphic of the world, or else a group, waiting for its turn.
@@ -158,6 +168,7 @@ private:
     }
 
     GlyphCache glyphs_;
+    float pixelScale_ = 1;  ///< Of the last drawing.
     Painter painter_{glyphs_};
     std::vector<Item> items_;  ///< A stack: the items of a group lie above those of the group around it.
 };
@@ -172,6 +183,10 @@ void SceneRenderer::Draw(DrawList& list) {
 
 void SceneRenderer::OnScenesReplaced() {
     pass_->TrimGlyphs();
+}
+
+void SceneRenderer::Prepare(LetterStock& stock, std::size_t count) {
+    pass_->Prepare(stock, count);
 }
 
 }  // namespace vosk::engine

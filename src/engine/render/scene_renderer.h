@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace vosk::engine {
 
 struct DrawList;
+class LetterStock;
 
 /// Turns the loaded scenes into a draw list: the world as the camera sees it, then the canvases.
 class SceneRenderer {
@@ -16,6 +18,8 @@ public:
     void Draw(DrawList& list);
     /// Lets go of what was kept for the scenes that are gone.
     void OnScenesReplaced();
+    /// Cuts up to `count` letters that `stock` orders, for the display of the last drawing, and keeps them.
+    void Prepare(LetterStock& stock, std::size_t count);
 
 private:
     class Pass;

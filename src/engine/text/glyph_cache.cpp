@@ -1,5 +1,6 @@
 #include "engine/text/glyph_cache.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/service.h"
@@ -48,7 +49,14 @@ const GlyphCache::Glyph& GlyphCache::Find(char32_t code, float pixels, float out
 }
 
 void GlyphCache::Trim(std::size_t pages) {
-    if (pages_.size() > pages) *this = {};
+    if (pages_.size() <= kept_ + pages) return;
+    pages_.resize(kept_);
+    std::erase_if(glyphs_, [this](const auto& entry) {
+        const Texture* page = entry.second.texture;
+        return page && std::ranges::none_of(pages_, [page](const Texture& kept) { return &kept == page; });
+    });
+    // What is cut next starts a page of its own, which the next trim may let go of.
+    shelfTop_ = PageHeight;
 }
 
 GlyphCache::Glyph GlyphCache::Pack(const Font::Bitmap& bitmap, int size) {

@@ -21,7 +21,10 @@ public:
     /// `code` for drawing at `pixels` of the display, grown by `outline`, a share of its size.
     const Glyph& Find(char32_t code, float pixels, float outline);
 
-    /// Starts afresh if more than `pages` are in use. Only between frames: a draw list points at the pages.
+    /// Keeps every letter cut so far through each `Trim`.
+    void KeepAll() { kept_ = pages_.size(); }
+    /// Lets go of all but the kept letters if more than `pages` other pages are in use. Only between frames: a draw
+    /// list points at the pages.
     void Trim(std::size_t pages);
 
 private:
@@ -29,6 +32,7 @@ private:
 
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::deque<Texture> pages_;
+    std::size_t kept_ = 0;  ///< The first pages, which `Trim` keeps.
 
     // The last page fills shelf by shelf from the top.
     int shelfTop_ = 0;

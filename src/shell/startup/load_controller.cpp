@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "shell/ui/kit.h"
 
 namespace vosk {
 namespace {
@@ -18,6 +19,8 @@ void LoadController::Start() {
     Node& bar = ProgressImage->GetNode();
     Animate(bar).Resize({FullBarWidth, bar.Size().y}, TipSeconds);
     TipText->SetText(Rng().Pick(DATA_TEXT::TIPS_TEXT));
+    // The second of the tip is spent on the letters of the screens to come.
+    ui::OrderLetters();
     StartRoutine(LoadMine());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/render/mask.h"
+#include "engine/text/letter_stock.h"
 
 namespace vosk::ui {
 namespace {
@@ -38,6 +39,14 @@ View Lettering(std::string text, float size, float outline) {
 }
 
 }  // namespace
+
+void OrderLetters() {
+    constexpr std::u32string_view Printable =
+        U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    constexpr std::array Sizes{Smallest, Small, Normal, Large, Huge};
+    constexpr std::array Looks{0.0F, InkLine};
+    Use<engine::LetterStock>().Add(Printable, Sizes, Looks);
+}
 
 View Column(Views children) {
     return Stack("Column", {.vertical = true, .across = Align::Stretch}, std::move(children));

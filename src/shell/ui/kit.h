@@ -41,6 +41,9 @@ View Skeleton(std::string_view path);
 
 // Text takes the size it needs. Given a width, or flexed or stretched, it shrinks to fit.
 
+/// Has the letters of most texts cut at the sizes and in the two looks below, ahead of their first drawing.
+void OrderLetters();
+
 /// Brown, for paper.
 View Label(std::string text = {}, float size = Normal);
 /// White with the ink outline, for everything else, and for amounts that the game colours.
