@@ -239,7 +239,11 @@ SDL_Rect SdlRenderer::LayerArea(const engine::Rect& bounds) const {
 
 SDL_Texture* SdlRenderer::Find(const engine::Texture& texture, bool reduced) {
     Loaded& loaded = textures_[texture.id];
-    if (!loaded.texture || loaded.revision != texture.revision) loaded = Load(texture);
+    if (loaded.texture && loaded.revision != texture.revision && texture.file.empty()) {
+        Refresh(loaded, texture);
+    } else if (!loaded.texture || loaded.revision != texture.revision) {
+        loaded = Load(texture);
+    }
     loaded.lastFrame = frame_;
     return (reduced && loaded.reduced ? loaded.reduced : loaded.texture).get();
 }
@@ -248,7 +252,10 @@ SdlRenderer::Loaded SdlRenderer::Load(const engine::Texture& texture) {
     const auto upload = [this](const engine::Texture& from) {
         return Upload(from.rgba.data(), from.width, from.height, from.width * BytesPerPixel);
     };
-    if (texture.file.empty()) return {.texture = upload(texture), .revision = texture.revision};
+    if (texture.file.empty()) {
+        texture.changedTop = texture.changedBottom = 0;
+        return {.texture = upload(texture), .revision = texture.revision};
+    }
 
     Surface page(IMG_Load(texture.file.c_str()), SDL_FreeSurface);
     if (page && page->format->format != SDL_PIXELFORMAT_RGBA32) {
@@ -258,6 +265,19 @@ SdlRenderer::Loaded SdlRenderer::Load(const engine::Texture& texture) {
     Loaded loaded{.texture = Upload(page->pixels, page->w, page->h, page->pitch), .revision = texture.revision};
     if (std::min(page->w, page->h) >= DrawList::Reduction) loaded.reduced = upload(Reduce(*page));
     return loaded;
+}
+
+void SdlRenderer::Refresh(Loaded& loaded, const engine::Texture& texture) {
+    // Only the rows that changed are sent again, into the copy that the display has.
+    const int top = texture.changedTop;
+    const int rows = texture.changedBottom - top;
+    if (rows > 0) {
+        const SDL_Rect area{0, top, texture.width, rows};
+        const std::size_t pitch = static_cast<std::size_t>(texture.width) * BytesPerPixel;
+        SDL_UpdateTexture(loaded.texture.get(), &area, texture.rgba.data() + top * pitch, static_cast<int>(pitch));
+    }
+    texture.changedTop = texture.changedBottom = 0;
+    loaded.revision = texture.revision;
 }
 
 SdlRenderer::TextureHandle SdlRenderer::Upload(const void* pixels, int width, int height, int pitch) {

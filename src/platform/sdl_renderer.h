@@ -55,6 +55,8 @@ private:
         std::int64_t lastFrame = 0;
     };
 
+    /// Brings the display's copy of a picture made while the game runs up to date.
+    static void Refresh(Loaded& loaded, const engine::Texture& texture);
     SDL_Rect Viewport() const;
     void SelectLayer(int depth);
     void BeginMask(const engine::DrawList::Command& command, int depth);

@@ -20,7 +20,11 @@ struct Texture {
     std::string file;                ///< A PNG file with premultiplied alpha, or empty when `rgba` holds the pixels.
     std::vector<std::uint8_t> rgba;  ///< Premultiplied, rows from the top.
     int revision = 0;                ///< Raised whenever `rgba` changes.
-    std::optional<Vec2> whiteUv;     ///< An opaque white spot, so that plain fills can join this texture's batch.
+    /// The rows of `rgba` that changed since the renderer last took them, from the top; none while the two are equal.
+    /// Only the renderer clears them, and only it may, so they can change on a texture that it sees as constant.
+    mutable int changedTop = 0;
+    mutable int changedBottom = 0;
+    std::optional<Vec2> whiteUv;  ///< An opaque white spot, so that plain fills can join this texture's batch.
 
     static std::uint64_t NextId() {
         static std::uint64_t last = 0;

@@ -78,6 +78,11 @@ GlyphCache::Glyph GlyphCache::Pack(const Font::Bitmap& bitmap, int size) {
 
     Texture& page = pages_.back();
     ++page.revision;
+    const int top = shelfTop_;
+    const int bottom = shelfTop_ + height;
+    const bool unchanged = page.changedTop == page.changedBottom;
+    page.changedTop = unchanged ? top : std::min(page.changedTop, top);
+    page.changedBottom = unchanged ? bottom : std::max(page.changedBottom, bottom);
     for (int y = 0; y < bitmap.height; ++y) {
         std::uint8_t* row = &page.rgba[((shelfTop_ + Padding + y) * PageWidth + left + Padding) * Channels];
         for (int x = 0; x < bitmap.width; ++x) {
