@@ -17,8 +17,10 @@
 namespace vosk::engine {
 namespace {
 
-/// What it costs a frame is a few milliseconds at most, and a loading screen's second gets through a few hundred.
+/// Cutting the letters ordered takes a few milliseconds of a frame at most; a loading screen's second gets through
+/// several hundred.
 constexpr std::size_t LettersPerFrame = 24;
+constexpr double LetterSecondsPerFrame = 0.004;
 
 }  // namespace
 
@@ -90,7 +92,7 @@ void Engine::Frame(double realSeconds) {
     } while (parts.stage.HasPendingStarts());  // A farewell may wake something that must start before it is drawn.
     RebuildAllLayouts();
     ScrollView::ConfineAll();
-    parts.renderer.Prepare(parts.letters, LettersPerFrame);
+    parts.renderer.Prepare(parts.letters, LettersPerFrame, LetterSecondsPerFrame);
 }
 
 void Engine::Draw(DrawList& list) {

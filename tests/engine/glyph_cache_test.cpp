@@ -53,8 +53,9 @@ TEST(GlyphCacheTest, TheEngineCutsOrderedLettersAFewEachFrame) {
     // Each outline is cut from the letter itself, which is kept too.
     Use<LetterStock>().Add(U"abcdefghijklmnopqrst", Sizes, Looks);
     engine.Frame(0.016);
-    EXPECT_FALSE(Use<LetterStock>().IsEmpty());
-    engine.Frame(0.016);
+    EXPECT_LE(font.rendered, 24);
+    // A frame also stops after a few milliseconds, which a busy machine may take for a single letter.
+    for (int frame = 0; frame < 40 && !Use<LetterStock>().IsEmpty(); ++frame) engine.Frame(0.016);
     EXPECT_TRUE(Use<LetterStock>().IsEmpty());
     EXPECT_EQ(font.rendered, 40);
 }

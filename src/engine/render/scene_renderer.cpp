@@ -1,5 +1,6 @@
 #include "engine/render/scene_renderer.h"
 
+#include <chrono>
 #include <tuple>
 
 #include "engine/render/graphic.h"
@@ -58,9 +59,13 @@ public:
 
     void TrimGlyphs() { glyphs_.Trim(GlyphPagesKeptAcrossScenes); }
 
-    void Prepare(LetterStock& stock, std::size_t count) {
+    void Prepare(LetterStock& stock, std::size_t count, double seconds) {
         if (stock.IsEmpty()) return;
-        for (const LetterStock::Order& order : stock.Take(count)) {
+        const auto began = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> budget(seconds);
+        for (std::size_t cut = 0; cut < count && !stock.IsEmpty(); ++cut) {
+            if (std::chrono::steady_clock::now() - began > budget) break;
+            const LetterStock::Order order = stock.Take();
             glyphs_.Find(order.code, order.size * pixelScale_, order.outline);
         }
         glyphs_.KeepAll();
@@ -185,8 +190,8 @@ void SceneRenderer::OnScenesReplaced() {
     pass_->TrimGlyphs();
 }
 
-void SceneRenderer::Prepare(LetterStock& stock, std::size_t count) {
-    pass_->Prepare(stock, count);
+void SceneRenderer::Prepare(LetterStock& stock, std::size_t count, double seconds) {
+    pass_->Prepare(stock, count, seconds);
 }
 
 }  // namespace vosk::engine

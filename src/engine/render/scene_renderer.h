@@ -18,8 +18,9 @@ public:
     void Draw(DrawList& list);
     /// Lets go of what was kept for the scenes that are gone.
     void OnScenesReplaced();
-    /// Cuts up to `count` letters that `stock` orders, for the display of the last drawing, and keeps them.
-    void Prepare(LetterStock& stock, std::size_t count);
+    /// Cuts letters that `stock` orders, for the display of the last drawing, and keeps them: up to `count`, and no
+    /// more once `seconds` have gone by.
+    void Prepare(LetterStock& stock, std::size_t count, double seconds);
 
 private:
     class Pass;

@@ -1,7 +1,5 @@
 #include "engine/text/letter_stock.h"
 
-#include <algorithm>
-
 namespace vosk::engine {
 
 void LetterStock::Add(std::u32string_view letters, std::span<const float> sizes, std::span<const float> outlines) {
@@ -12,11 +10,10 @@ void LetterStock::Add(std::u32string_view letters, std::span<const float> sizes,
     }
 }
 
-std::vector<LetterStock::Order> LetterStock::Take(std::size_t count) {
-    const auto taken = static_cast<std::ptrdiff_t>(std::min(count, orders_.size()));
-    std::vector<Order> orders(orders_.begin(), orders_.begin() + taken);
-    orders_.erase(orders_.begin(), orders_.begin() + taken);
-    return orders;
+LetterStock::Order LetterStock::Take() {
+    const Order order = orders_.front();
+    orders_.pop_front();
+    return order;
 }
 
 }  // namespace vosk::engine

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <deque>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace vosk::engine {
 
@@ -21,9 +19,9 @@ public:
 
     /// Every letter of `letters` at every size, with each of the outlines.
     void Add(std::u32string_view letters, std::span<const float> sizes, std::span<const float> outlines);
-    /// Up to `count` orders, the oldest first.
-    std::vector<Order> Take(std::size_t count);
     bool IsEmpty() const { return orders_.empty(); }
+    /// The oldest order, which it forgets. Only while not empty.
+    Order Take();
 
 private:
     std::deque<Order> orders_;

@@ -13,7 +13,7 @@ void DialogIdleCash::BuildView(Node& root) {
 
     View money = Row({
                          Outlined({}, Huge).As(FIELD(dialog.CashTypeIcon)),
-                         Outlined({}, 96).As(FIELD(dialog.TextCash)),
+                         Outlined({}, Hero).As(FIELD(dialog.TextCash)),
                      })
                      .Spacing(12)
                      .Over(Center, Money)

@@ -45,7 +45,13 @@ void OrderLetters() {
         U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
     constexpr std::array Sizes{Smallest, Small, Normal, Large, Huge};
     constexpr std::array Looks{0.0F, InkLine};
-    Use<engine::LetterStock>().Add(Printable, Sizes, Looks);
+    // A hero sum is written in figures and the letters of the orders of magnitude.
+    constexpr std::u32string_view Figures = U"0123456789.KMBTabcdefghijklmnopqrstuvwxyz";
+    constexpr std::array HeroSizes{Hero};
+    constexpr std::array HeroLooks{InkLine};
+    auto& stock = Use<engine::LetterStock>();
+    stock.Add(Printable, Sizes, Looks);
+    stock.Add(Figures, HeroSizes, HeroLooks);
 }
 
 View Column(Views children) {

@@ -5,6 +5,7 @@
 namespace vosk::ui {
 
 // Text sizes, in design pixels.
+inline constexpr float Hero = 96;  ///< The sum that a dialog is about.
 inline constexpr float Huge = 72;
 inline constexpr float Large = 52;
 inline constexpr float Normal = 40;
