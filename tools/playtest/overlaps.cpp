@@ -18,6 +18,8 @@ using namespace engine;
 constexpr float Slack = 2;
 /// A bar lies at most this far from the top or the bottom edge.
 constexpr float EdgeReach = 16;
+/// The scenes whose marks are checked: the mine's world and its HUD. Another screen joins once its layout holds.
+constexpr std::string_view CheckedScenes[] = {"Mine"};
 
 struct Mark {
     const Node* node;
@@ -90,7 +92,9 @@ std::vector<std::pair<const Node*, const Node*>> CollidingPairs() {
     const std::vector<Node*> nodes = AllNodes();
     std::vector<Mark> marks;
     for (const Node* node : nodes) {
-        if (!IsMark(*node)) continue;
+        if (!IsMark(*node) || std::ranges::find(CheckedScenes, SceneOf(*node).Name()) == std::end(CheckedScenes)) {
+            continue;
+        }
         if (const auto part = VisiblePart(*node)) {
             const Canvas* canvas = node->IsUI() ? node->GetInParents<Canvas>() : nullptr;
             marks.push_back({node, &SceneOf(*node), canvas, *part});

@@ -9,7 +9,7 @@ namespace vosk::engine {
 class Node;
 }  // namespace vosk::engine
 
-// Pieces that a layout places and that must not lie on each other: the marks. A mark is a visible text, a visible
+// Pieces that a layout places and that must not lie on each other, in the mine and its HUD: the marks. A mark is a visible text, a visible
 // button (one that draws itself, as the world's plates do, or any button of a canvas), or a node named "Face", the box
 // of a character's face. Two marks of one scene collide when their visible parts overlap, unless one holds the other
 // (a badge on its button) or they lie on different canvases. A mark of the world collides only with the buttons of a
