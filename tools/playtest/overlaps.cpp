@@ -20,12 +20,15 @@ constexpr float Slack = 2;
 constexpr float EdgeReach = 16;
 /// The scenes whose marks are checked: the mine's world and its HUD. Another screen joins once its layout holds.
 constexpr std::string_view CheckedScenes[] = {"Mine"};
+/// The tag of what travels a route and passes the other things on its way, as it should.
+constexpr std::string_view Traveller = "traveller";
 
 struct Mark {
     const Node* node;
     const Node* scene;
     const Canvas* canvas;  ///< None in the world.
     Rect place;
+    bool onButton;  ///< On a canvas: a button, or on one that is not a bar.
 };
 
 const Node& SceneOf(const Node& node) {
@@ -48,6 +51,28 @@ bool IsMark(const Node& node) {
     return graphic && graphic->IsEnabled();
 }
 
+bool Travels(const Node& node) {
+    for (const Node* inner = &node; inner; inner = inner->Parent()) {
+        if (inner->Tag() == Traveller) return true;
+    }
+    return false;
+}
+
+bool IsBar(const Rect& place) {
+    const Vec2 screen = ScreenSize();
+    return place.Size().x >= screen.x / 2 && place.Size().y <= screen.y / 4 &&
+           (place.max.y >= screen.y - EdgeReach || place.min.y <= EdgeReach);
+}
+
+bool LiesOnButton(const Node& node) {
+    for (const Node* inner = &node; inner && !inner->Get<Canvas>(); inner = inner->Parent()) {
+        if (!HasTapAction(*inner)) continue;
+        const auto part = VisiblePart(*inner);
+        if (inner == &node || (part && !IsBar(*part))) return true;
+    }
+    return false;
+}
+
 bool Holds(const Node* outer, const Node* inner) {
     for (; inner; inner = inner->Parent()) {
         if (inner == outer) return true;
@@ -62,7 +87,7 @@ Rect ClearBand(const std::vector<Node*>& nodes) {
     for (const Node* node : nodes) {
         if (!node->IsUI()) continue;
         const auto part = VisiblePart(*node);
-        if (!part || part->Size().x < screen.x / 2 || part->Size().y > screen.y / 4) continue;
+        if (!part || !IsBar(*part)) continue;
         if (part->max.y >= screen.y - EdgeReach) band.max.y = std::min(band.max.y, part->min.y);
         if (part->min.y <= EdgeReach) band.min.y = std::max(band.min.y, part->max.y);
     }
@@ -78,10 +103,10 @@ bool Collide(const Mark& a, const Mark& b, const Rect& band) {
     if (a.scene != b.scene || Holds(a.node, b.node) || Holds(b.node, a.node)) return false;
     if (a.canvas && b.canvas && a.canvas != b.canvas) return false;
     if (!a.canvas != !b.canvas) {
-        // The world passes under the canvas's plates and labels; only its buttons stand on it.
+        // The world passes under the canvas's plates and labels; only its buttons, with their badges, stand on it.
         const Mark& world = a.canvas ? b : a;
         const Mark& piece = a.canvas ? a : b;
-        if (!HasTapAction(*piece.node) || !Contains(band, world.place)) return false;
+        if (!piece.onButton || !Contains(band, world.place)) return false;
     }
     const Rect common = a.place.Intersection(b.place);
     return common.Size().x > Slack && common.Size().y > Slack;
@@ -92,12 +117,11 @@ std::vector<std::pair<const Node*, const Node*>> CollidingPairs() {
     const std::vector<Node*> nodes = AllNodes();
     std::vector<Mark> marks;
     for (const Node* node : nodes) {
-        if (!IsMark(*node) || std::ranges::find(CheckedScenes, SceneOf(*node).Name()) == std::end(CheckedScenes)) {
-            continue;
-        }
+        if (!IsMark(*node) || Travels(*node)) continue;
+        if (std::ranges::find(CheckedScenes, SceneOf(*node).Name()) == std::end(CheckedScenes)) continue;
         if (const auto part = VisiblePart(*node)) {
             const Canvas* canvas = node->IsUI() ? node->GetInParents<Canvas>() : nullptr;
-            marks.push_back({node, &SceneOf(*node), canvas, *part});
+            marks.push_back({node, &SceneOf(*node), canvas, *part, canvas && LiesOnButton(*node)});
         }
     }
     const Rect band = ClearBand(nodes);

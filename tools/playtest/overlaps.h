@@ -13,8 +13,9 @@ class Node;
 // button (one that draws itself, as the world's plates do, or any button of a canvas), or a node named "Face", the box
 // of a character's face. Two marks of one scene collide when their visible parts overlap, unless one holds the other
 // (a badge on its button) or they lie on different canvases. A mark of the world collides only with the buttons of a
-// canvas, and only while it lies whole between the bars along the top and the bottom edge of the screen, under which
-// the world scrolls out of sight.
+// canvas and what lies on them, and only while it lies whole between the bars along the top and the bottom edge of the
+// screen, under which the world scrolls out of sight. What is tagged "traveller" (a worker on its route, a flying
+// amount) passes the rest on its way and is not checked.
 namespace vosk::playtest {
 
 /// For each mark that collides, the marks it collides with.
