@@ -203,7 +203,7 @@ void DialogUpgrade::UpdateCashGroup() {
         ButtonLevelUpText->SetText(DATA_TEXT::DIALOG_UPGRADE_MAX_LEVEL);
         TextNextBoost->SetText(DATA_TEXT::DIALOG_UPGRADE_MAX_LEVEL_REACH);
         LevelUpFillBar->SetFillAmount(1);
-        ButtonLevelUp->GetImage()->SetColor(COLOR::COLOR_BUTTON_DISABLE);
+        ButtonLevelUp->SetButtonColorEnable(false);
         return;
     }
     ButtonLevelUpText->SetText(DATA_TEXT::DIALOG_UPGRADE_TEXT);
@@ -246,7 +246,7 @@ void DialogUpgrade::OnCashChangeCallback() {
     const bool affordable = CheckEnoughCash(UpgradeCost());
     UpgradeCostText->SetMoneyColor(affordable);
     // An unaffordable level-up still taps, and the wallet says why it fails.
-    ButtonLevelUp->GetImage()->SetColor(affordable ? colors::White : COLOR::COLOR_BUTTON_DISABLE);
+    ButtonLevelUp->SetButtonColorEnable(affordable);
 }
 
 void DialogUpgrade::OnWorkshopChangeCallback() {
