@@ -230,6 +230,8 @@ void DialogUpgrade::UpdateParam() {
         const UpgradeRow& row = rows[i];
         ValueGroupController& pair = *DialogUpgradeItems[i]->ValueGroupController;
         pair.ValueGreen->GetNode().SetActive(!atCap);
+        // Counted in the coin of the mine's continent, as the price is.
+        pair.ValueWhite->SetCoinType(CurrentCoinType());
         pair.ValueWhite->SetMoney(row.Value(), true, row.ShowMoney, row.Suffix);
         if (!atCap) pair.ValueGreen->SetText(row.GainText(levels));
 
