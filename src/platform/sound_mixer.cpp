@@ -11,6 +11,7 @@ namespace {
 constexpr float FullScale = 32768;
 constexpr float Aim = SoundMixer::Ceiling * 0.9999F;  ///< A little below, for the rounding of the averaged gain.
 constexpr double ReleaseSeconds = 0.08;               ///< For the limiter's gain to come most of the way back.
+constexpr float Recovered = 0.9999F;                  ///< The limiter's gain is back to 1.
 const float ReleaseStep = static_cast<float>(1 - std::exp(-1 / (ReleaseSeconds * SoundMixer::Rate)));
 
 float SampleAt(const engine::SoundFile& sound, std::size_t frame, std::size_t channel) {
@@ -51,13 +52,17 @@ void SoundMixer::Limiter::Run(std::span<float> frames) {
     for (std::size_t i = 0; i + 1 < frames.size(); i += 2) {
         const float loudest = std::max(std::abs(frames[i]), std::abs(frames[i + 1]));
         needed_[at_ % needed_.size()] = loudest > Aim ? Aim / loudest : 1;
-        // The gain falls at once to what any frame still in the delay can bear and rises slowly; the average of the
-        // last `LookAhead` such gains, each at most what the frame leaving now can bear, glides down in time for it.
-        released_ =
-            std::min(*std::min_element(needed_.begin(), needed_.end()), released_ + (1 - released_) * ReleaseStep);
-        held_[at_ % held_.size()] = released_;
-        const float gain = std::accumulate(held_.begin(), held_.end(), 0.0F) / LookAhead;
-
+        untouched_ = loudest > Aim || released_ < 1 ? 0 : untouched_ + 1;
+        float gain = 1;
+        if (untouched_ <= needed_.size()) {
+            // The gain falls at once to what any frame still in the delay can bear and rises slowly; the average of
+            // the last `LookAhead` such gains, each at most what the frame leaving now can bear, glides down in time.
+            released_ =
+                std::min(*std::min_element(needed_.begin(), needed_.end()), released_ + (1 - released_) * ReleaseStep);
+            if (released_ > Recovered) released_ = 1;
+            held_[at_ % held_.size()] = released_;
+            gain = std::accumulate(held_.begin(), held_.end(), 0.0F) / LookAhead;
+        }
         float* delayed = &delayed_[2 * (at_ % LookAhead)];
         std::swap(delayed[0], frames[i]);
         std::swap(delayed[1], frames[i + 1]);

@@ -85,6 +85,7 @@ private:
         std::array<float, 2 * LookAhead> delayed_{};
         std::size_t at_ = 0;
         float released_ = 1;
+        std::size_t untouched_ = 0;  ///< Frames in a row that needed nothing; past the look-ahead, all is as it came.
     };
 
     void Push(Command command);

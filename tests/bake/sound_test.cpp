@@ -62,9 +62,11 @@ TEST(ScoreTest, RefusesMistakes) {
 TEST(MixerTest, ANoteIsInTuneAndRingsOnAcrossTheSeam) {
     // The note is held to the very end of a two-second loop, and dies away after it.
     const Clip baked = Mix(Parse("tune tempo=60\ntrack sine\nplay -:2 A4:2"));
-    EXPECT_EQ(baked.loopLength, SamplesIn(2));
     EXPECT_GT(baked.Length(), SamplesIn(2.05));
-    const Clip clip = baked.Looped();
+    const Clip stored = Clip::FromWav(baked.ToWav());
+    EXPECT_EQ(stored.loopLength, SamplesIn(2));
+    EXPECT_EQ(stored.Length(), baked.Length());
+    const Clip clip = stored.Looped();
     const Samples& left = clip.channels[0];
     ASSERT_EQ(left.size(), SamplesIn(2));
     int rises = 0;

@@ -13,8 +13,13 @@ constexpr std::size_t SamplerBytes = 36;  ///< With no loop; each loop adds `Loo
 constexpr std::size_t LoopBytes = 24;
 constexpr std::uint32_t PlainPcm = 1;
 
+/// `count` bytes, at most 8, of `value`, the lowest first.
 void Append(std::string& bytes, std::uint64_t value, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i));
+}
+
+void AppendZeros(std::string& bytes, std::size_t count) {
+    bytes.append(count, '\0');
 }
 
 std::uint32_t ReadAt(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -42,16 +47,16 @@ std::string SoundFile::ToWav() const {
     if (samplerBytes > 0) {
         wav += "smpl";
         Append(wav, samplerBytes, 4);
-        Append(wav, 0, 8);                     // Maker and product.
+        AppendZeros(wav, 8);                   // Maker and product.
         Append(wav, 1'000'000'000 / Rate, 4);  // Nanoseconds a sample.
         Append(wav, 60, 4);                    // The note it sounds: middle C.
-        Append(wav, 0, 12);                    // Tuning and time code.
+        AppendZeros(wav, 12);                  // Tuning and time code.
         Append(wav, 1, 4);                     // One loop,
-        Append(wav, 0, 4);                     // and no data of the sampler's own.
-        Append(wav, 0, 8);                     // Its cue and its kind: forwards.
-        Append(wav, 0, 4);                     // First frame,
+        AppendZeros(wav, 4);                   // and no data of the sampler's own.
+        AppendZeros(wav, 8);                   // Its cue and its kind: forwards.
+        AppendZeros(wav, 4);                   // First frame,
         Append(wav, loopLength - 1, 4);        // and last.
-        Append(wav, 0, 8);                     // Fraction, and forever.
+        AppendZeros(wav, 8);                   // Fraction, and forever.
     }
     wav += "data";
     Append(wav, dataBytes, 4);
