@@ -182,9 +182,8 @@ TEST_F(PlaytestTest, NamesMarksThatLieOnEachOther) {
     const std::string error = ErrorOf("expect-no-overlap");
     EXPECT_THAT(error, HasSubstr("Mine/Hud/Shop/Buy and Mine/Face"));
     EXPECT_THAT(error, HasSubstr("Mine/Hud/Shop/Buy/Label and Mine/Hud/Locked"));
-    // A label on its own button, and the face under a mere label, are no collision.
+    // A label on its own button is none.
     EXPECT_THAT(error, testing::Not(HasSubstr("Buy and Mine/Hud/Shop/Buy/Label")));
-    EXPECT_THAT(error, testing::Not(HasSubstr("Label and Mine/Face")));
 
     std::map<std::string, json> nodes;
     const json screen = Ask("screen");

@@ -26,6 +26,9 @@
 namespace vosk {
 namespace {
 
+constexpr float PopScale = 1.12F;
+constexpr float PopSeconds = 0.1F;
+
 TutorialController& Tutorial() {
     return *Game().TutorialController;
 }
@@ -179,6 +182,20 @@ void DialogUpgrade::OnClickLevelUp() {
                                                              : ANALYTIC_EVENT::LEVEL_UP_ELEVATOR;
     Game().AnalyticController->LogEvent(event, "level", Model().Level);
     UpdateData();
+    Celebrate();
+}
+
+void DialogUpgrade::Celebrate() {
+    // The portrait and the new figures swell and settle, so that the tap is seen to have bought something.
+    std::vector<Node*> popped{WorkerCardSlot->Parent()};
+    for (const DialogUpgradeItem* row : DialogUpgradeItems) popped.push_back(&row->ValueGroupController->GetNode());
+    for (Node* node : popped) {
+        Animate(*node).Kill();
+        node->SetScale(1);
+        NewSequence()
+            .Append(Animate(*node).Scale(PopScale, PopSeconds))
+            .Append(Animate(*node).Scale(1, PopSeconds * 2));
+    }
 }
 
 void DialogUpgrade::Update() {
