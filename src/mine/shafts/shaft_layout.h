@@ -22,8 +22,8 @@ inline constexpr float SeatX = -1.35F;
 inline constexpr float CrewX = -0.5F;
 inline constexpr float BarY = 0.72F;
 
-/// Where the rock face starts, at the shortest walk.
-inline constexpr float SandX = 3.6F;
+/// Where the rock face starts, at the shortest walk: its edge takes the blow of the pick of a miner at his dig.
+inline constexpr float SandX = 3.42F;
 
 inline constexpr engine::Vec2 CandleSpot{1.0F, 0.3F};
 inline constexpr float CandleSpread = 0.8F;  ///< Between the two lamps of the fifth grade.
