@@ -54,7 +54,7 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK) return;
     // A plain error from a fixed statement means that the file lacks what the statement names.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw Error(sqlite3_errmsg(connection_.get()), isDamage);
+    throw Error(sqlite3_errmsg(connection_.get()), isDamage, result == SQLITE_FULL);
 }
 
 }  // namespace vosk

@@ -24,9 +24,11 @@ public:
     };
 
     struct Error : std::runtime_error {
-        Error(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+        Error(const std::string& message, bool isDamage, bool isFull = false)
+            : runtime_error(message), isDamage(isDamage), isFull(isFull) {}
 
         bool isDamage;  ///< The file's contents are at fault, not the disk or the permissions.
+        bool isFull;    ///< The disk, or the space that the file may take, is full.
     };
 
     Database(const std::string& file, Access access);
