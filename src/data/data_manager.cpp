@@ -47,7 +47,8 @@ std::optional<std::pair<Record, int>> FromCopies(const std::vector<engine::Prefe
         const auto found = copies[age].find(key);
         const std::string* text = found != copies[age].end() ? std::get_if<std::string>(&found->second) : nullptr;
         if (!text) continue;
-        if (Reading<Record> reading = read(*text, {}); reading.record) return std::pair(std::move(*reading.record), age);
+        if (Reading<Record> reading = read(*text, {}); reading.record)
+            return std::pair(std::move(*reading.record), age);
     }
     return std::nullopt;
 }
@@ -84,7 +85,9 @@ Record LoadRecord(const char* key, RecordReader<Record> read, StoredDamage& dama
     }
     damage.kind = StoredDamage::Kind::Unreadable;
     engine::Log("{} cannot be read ({}); {}", key, reading.fault,
-                !copy ? "a fresh one is used" : copy->second == 0 ? "the newest copy is used" : "an older copy is used");
+                !copy               ? "a fresh one is used"
+                : copy->second == 0 ? "the newest copy is used"
+                                    : "an older copy is used");
     SetAside(key, text);
     return copy ? std::move(copy->first) : Record{};
 }

@@ -28,7 +28,7 @@ public:
             : runtime_error(message), isDamage(isDamage), isFull(isFull) {}
 
         bool isDamage;  ///< The file's contents are at fault, not the disk or the permissions.
-        bool isFull;    ///< The disk, or the space that the file may take, is full.
+        bool isFull;    ///< The disk refused to write: it is full, or the file is at its size limit.
     };
 
     Database(const std::string& file, Access access);

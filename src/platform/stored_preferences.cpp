@@ -216,7 +216,8 @@ void StoredPreferences::Flush() {
 std::string StoredPreferences::WhyUnwritten(const Database::Error& error) const {
     if (error.isFull) return "the disk is full";
     const std::string folder = FolderOf(file_);
-    if (!MayWrite(folder) || (fs::exists(file_) && !MayWrite(file_))) return fmt::format("{} cannot be written", folder);
+    if (!MayWrite(folder) || (fs::exists(file_) && !MayWrite(file_)))
+        return fmt::format("{} cannot be written", folder);
     return fmt::format("the disk reports \"{}\"", error.what());
 }
 

@@ -1,9 +1,9 @@
 #include "data/save/save_json.h"
 
+#include <fmt/core.h>
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <fmt/core.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -251,7 +251,7 @@ private:
     }
 
     template <class T>
-        requires std::is_arithmetic_v<T> || Enum<T>
+    requires std::is_arithmetic_v<T> || Enum<T>
     bool ReadValue(T& number) {
         bool whole = false;
         const std::string_view digits = TakeNumber(whole);
@@ -311,7 +311,7 @@ private:
     }
 
     template <class T>
-        requires std::is_class_v<T>
+    requires std::is_class_v<T>
     bool ReadValue(T& record) {
         std::uint64_t found = 0;  // A bit for each field, in the stored order.
         int next = 0;
