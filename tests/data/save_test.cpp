@@ -220,6 +220,12 @@ TEST(SaveJson, WhatIsDamagedOrMissingKeepsWhatTheRecordReadOverHolds) {
     EXPECT_EQ(ToJson(*reading.record), ToJson(expected));
 }
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int time = 0; time < times; ++time) repeated += text;
+    return repeated;
+}
+
 TEST(SaveJson, TextThatIsNoSavedGameIsRefused) {
     const std::string sound = ToJson(Varied());
     const std::string texts[] = {
@@ -235,6 +241,7 @@ TEST(SaveJson, TextThatIsNoSavedGameIsRefused) {
         sound.substr(0, sound.size() / 2),
         R"({"Mines":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
         Replaced(sound, R"("Cash":1234.5)", R"("Cash":1234.5,"Pad":")" + std::string(LargestRecordBytes, ' ') + '"'),
+        Replaced(sound, R"("Mines":[)", R"("Mines":[)" + Repeated("{},", LargestRecordCount)),
     };
     for (const std::string& text : texts) {
         const Reading<SavegameData> reading = ReadSavegame(text);
@@ -242,6 +249,8 @@ TEST(SaveJson, TextThatIsNoSavedGameIsRefused) {
         EXPECT_NE(reading.fault, "") << text.substr(0, 200);
     }
     EXPECT_TRUE(SavegameFromJson(R"( {"Name":"\u00e9\ud83d\ude00\n", "Cash" : -0.5e1 } )"));
+    EXPECT_TRUE(
+        SavegameFromJson(Replaced(sound, R"("Mines":[)", R"("Mines":[)" + Repeated("{},", LargestRecordCount - 20))));
     EXPECT_EQ(SavegameFromJson(R"({"Cash":-0.5e1})")->Cash, -5);
 }
 

@@ -313,6 +313,7 @@ private:
     template <class T>
     requires std::is_class_v<T>
     bool ReadValue(T& record) {
+        Require(++records_ <= LargestRecordCount, "it holds too many records");
         std::uint64_t found = 0;  // A bit for each field, in the stored order.
         int next = 0;
         ForEachMember([&](std::optional<std::string_view> key) {
@@ -549,6 +550,7 @@ private:
     const char* end_;
     int depth_ = 0;
     int damaged_ = 0;
+    int records_ = 0;
     std::string buffer_;  ///< For texts that are copied at once.
 };
 

@@ -16,9 +16,11 @@ namespace vosk {
 std::string ToJson(const SavegameData& savegame);
 std::string ToJson(const SettingData& settings);
 
-/// The longest text of a record that is read: some hundred times what a late game holds, and short enough that the
-/// most hostile text of this length is read well within a second.
+/// A text is read only within these bounds, some hundred times what a late game holds (25 KB, and a thousand records:
+/// mines, managers, cards, expeditions). Within them the most hostile text is read in a fraction of a second, into
+/// some tens of megabytes.
 inline constexpr std::size_t LargestRecordBytes = 8 << 20;
+inline constexpr int LargestRecordCount = 100'000;
 
 /// What reading a stored text made of it.
 template <class Record>
