@@ -163,7 +163,8 @@ TEST_F(ServerTest, DoesNotStartOnATakenAddressOrWithAFaultyCoupon) {
     EXPECT_THROW(server::HttpServer(LocalServer::Host(), LocalServer::Port, {}), std::runtime_error);
 
     for (const char* coupons : {R"({"a":{"itemType":1,"itemValue":5}})", R"({"a":{"itemType":0,"itemValue":"5"}})",
-                                R"({"a":{"itemType":0}})", R"({"A":{"itemType":0,"itemValue":5}})"}) {
+                                R"({"a":{"itemType":0}})", R"({"A":{"itemType":0,"itemValue":5}})",
+                                R"({"a":{"itemType":0,"itemValue":-5}})", R"({"a":{"itemType":100,"itemValue":5}})"}) {
         ReplaceFile(server.File("faulty.json"), coupons);
         EXPECT_THROW(server::LoadCoupons(server.File("faulty.json")), std::runtime_error) << coupons;
     }
