@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/save/save_json.h"
 #include "engine/assets/assets.h"
+#include "engine/core/forward_clock.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/engine.h"
@@ -33,7 +34,7 @@ struct Application::Parts {
 
     // The machine.
     Provided<Links> links{ReadLinks(host.config)};
-    engine::Provide<engine::WallClock> clock{host.clock};
+    engine::Provide<engine::WallClock> playerClock{host.clock};
     engine::Provide<engine::Device> device{host.device};
     Provided<engine::Random> random{host.seed};
     Provided<engine::Assets> assets{host.assetFolder};
@@ -44,6 +45,8 @@ struct Application::Parts {
 
     // What outlives a reset of the game.
     Provided<DataManager> data;
+    /// The game's time, from here on.
+    Provided<engine::WallClock, engine::ForwardClock> clock{host.clock, data->SavegameData.LatestSeenTime};
     Provided<CouponCommands> couponCommands{ReadCouponCommands(host.config)};
     StandIns standIns{host.profile, host.config, host.events, host.headless};
 
@@ -51,6 +54,7 @@ struct Application::Parts {
 
     /// Work outside the game. It runs before each frame, and a few times a second while the game is paused.
     void Background() {
+        clock->Now();  // Watched, paused or not, so that a clock set back still runs on with the player's.
         http->Wait(0);
         standIns.Background();
     }
