@@ -29,7 +29,7 @@ TEST(SaveJson, AFreshGameIsStoredFieldByFieldInTheDeclaredOrder) {
         << text;
     EXPECT_NE(text.find(R"("Cash":10,"SandCash":10,"SakuraCash":10,"SuperCash":0,)"), npos);
     EXPECT_NE(text.find(R"("UnlockedExpedition":false,"Mines":null,"Inventory":{},)"), npos);
-    EXPECT_TRUE(text.ends_with(R"("ExpeditionChooseList":null,"CurrentExpedition":null})")) << text;
+    EXPECT_TRUE(text.ends_with(R"("ExpeditionChooseList":null,"CurrentExpedition":null,"LatestSeenTime":0})")) << text;
 
     EXPECT_EQ(ToJson(SettingData{}), R"({"HasLikeFanpage":false,"Sound":true,"Music":true,"Notification":true})");
 }
@@ -81,7 +81,9 @@ TEST(SaveJson, NestedRecordsAreStoredFieldByFieldInTheDeclaredOrder) {
                                "GroundManagerDictionary"}));
     EXPECT_NE(text.find(R"("ElevatorCurrentManager":-1,"GroundCurrentManager":-1,)"), npos);
     EXPECT_NE(text.find(R"("CollectibleSavegames":{"0":{"CollectibleId":0,"Level":0,"Parts":0}})"), npos);
-    EXPECT_NE(text.find(R"("CurrentExpedition":{"Rarity":0,"ItemID":[],"StartTime":0,"Duration":0}})"), npos);
+    EXPECT_NE(
+        text.find(R"("CurrentExpedition":{"Rarity":0,"ItemID":[],"StartTime":0,"Duration":0},"LatestSeenTime":0})"),
+        npos);
 }
 
 TEST(SaveJson, DictionariesKeepTheirOrderAndNumbersReadBackExactly) {
@@ -230,6 +232,14 @@ TEST_F(SaveRepair, MendsWhatWouldBreakEveryLaterStart) {
          [](const SavegameData& s) { return s.CurrentExpedition == nullptr; }},
         {"a worn card that is not owned", [](SavegameData& s) { s.CurrentActiveGroundCard = 15; },
          [](const SavegameData& s) { return s.CurrentActiveGroundCard == 10; }},
+        {"a game from before the latest time was kept",
+         [](SavegameData& s) {
+             s.LatestSeenTime = 0;
+             s.Mines[0]->MineLastTimeVisit = 5 * engine::TicksPerDay;
+             s.DailyRewardLastTime = 7 * engine::TicksPerDay;
+             s.FreeCashWatchAdEndTime = 9 * engine::TicksPerDay;  // Still to come.
+         },
+         [](const SavegameData& s) { return s.LatestSeenTime == 7 * engine::TicksPerDay; }},
     };
     for (const Case& test : cases) {
         SavegameData save = Played();
