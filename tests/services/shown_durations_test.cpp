@@ -7,7 +7,7 @@
 #include "meta/workshop/work_shop.h"
 #include "meta/workshop/worker_card.h"
 #include "meta/workshop/worker_detail.h"
-#include "services/ads/dialog_x2_ad_boost.h"
+#include "mine_dialogs/boosts/dialog_x2_ad_boost.h"
 #include "services/shop/dialog_iap_content.h"
 #include "shell/game.h"
 #include "support/game_test.h"
