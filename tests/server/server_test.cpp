@@ -3,7 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "engine/host/http.h"
+#include "platform/database.h"
 #include "support/local_server.h"
 
 namespace vosk {
@@ -77,6 +80,39 @@ TEST_F(ServerTest, ServesAPlayerOnlyWithTheProofOfTheirFirstRequest) {
     EXPECT_EQ(stored.find(Proof), std::string::npos);
 }
 
+TEST_F(ServerTest, OnlyAnUploadClaimsAnUnusedId) {
+    const auto load = Post("loadGame", Ada, OtherProof);
+    EXPECT_EQ(load.status, 200);
+    EXPECT_THAT(load.body, Not(HasSubstr("SaveGame")));
+
+    EXPECT_EQ(Post("saveGame", Upload(R"({"own":1})")).status, 200);
+    EXPECT_EQ(Post("loadGame", Ada, OtherProof).status, 403);
+    EXPECT_EQ(Ask("loadGame", Ada)["SaveGame"], R"({"own":1})");
+}
+
+TEST_F(ServerTest, KeepsOnlyTheNewestPurchaseReportsOfEachPlayer) {
+    server.Stop();
+    {
+        server::Store store(server.File("server.db"));
+        for (const auto& [id, kept] :
+             {std::pair{"ada", server::Store::PurchasesPerPlayer}, std::pair{"", server::Store::AnonymousPurchases}}) {
+            for (int report = 0; report < kept + 3; ++report) {
+                store.AddPurchase({.userId = id, .receipt = std::to_string(report)});
+            }
+        }
+        store.AddPurchase({.userId = "bea", .receipt = "0"});
+    }
+    Database stored(server.File("server.db"), Database::Access::ReadWrite);
+    std::map<std::string, std::pair<int, int>> reports;  // By player: how many, and the oldest.
+    stored.Run("SELECT user_id, count(*), min(CAST(receipt AS INTEGER)) FROM purchases GROUP BY user_id", {},
+               [&](std::span<Database::Value> row) {
+                   reports[std::get<std::string>(row[0])] = {std::get<int>(row[1]), std::get<int>(row[2])};
+               });
+    EXPECT_EQ(reports["ada"], std::pair(server::Store::PurchasesPerPlayer, 3));
+    EXPECT_EQ(reports[""], std::pair(server::Store::AnonymousPurchases, 3));
+    EXPECT_EQ(reports["bea"], std::pair(1, 0));
+}
+
 TEST_F(ServerTest, GivesEachKnownFriendOnceAndNeverAsThePlayer) {
     Post("update", Record("ada", "Ada+L%C3%B6w"));
     const Json friends = Ask("getInfo", "data[0]=ada&data[1]=stranger&data[2]=sample-2&data[3]=ada")["data"];
@@ -127,7 +163,8 @@ TEST_F(ServerTest, DoesNotStartOnATakenAddressOrWithAFaultyCoupon) {
     EXPECT_THROW(server::HttpServer(LocalServer::Host(), LocalServer::Port, {}), std::runtime_error);
 
     for (const char* coupons : {R"({"a":{"itemType":1,"itemValue":5}})", R"({"a":{"itemType":0,"itemValue":"5"}})",
-                                R"({"a":{"itemType":0}})", R"({"A":{"itemType":0,"itemValue":5}})"}) {
+                                R"({"a":{"itemType":0}})", R"({"A":{"itemType":0,"itemValue":5}})",
+                                R"({"a":{"itemType":0,"itemValue":-5}})", R"({"a":{"itemType":100,"itemValue":5}})"}) {
         ReplaceFile(server.File("faulty.json"), coupons);
         EXPECT_THROW(server::LoadCoupons(server.File("faulty.json")), std::runtime_error) << coupons;
     }
