@@ -10,14 +10,14 @@
 #include "engine/scene/scene_manager.h"
 #include "mine/grant_text.h"
 #include "mine/mine_controller.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/shop/dialog_iap_content.h"
-#include "services/shop/dialog_super_shop.h"
 #include "shell/dialogs/base_dialog.h"
+#include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/button_menu_hightlight.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -140,21 +140,16 @@ void MineController::OnClickShowExpedition() {
 void MineController::OnClickShowResearchShop() {
     ButtonLaboratory->GetNode().SetActive(false);
     Dialogs().ResearchLaboratory<BaseDialog>().OnShow();
-    DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(ScrollViewPosition::SKILLS);
-    shop.OnShow();
+    ShowSuperShop(ScrollViewPosition::SKILLS);
 }
 
 void MineController::OnClickSuperShop() {
-    Dialogs().DialogShop<BaseDialog>().OnHide();
-    DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(ScrollViewPosition::DEFAULT);
-    shop.OnShow();
+    SwitchToSuperShop();
 }
 
 void MineController::OnClickShop() {
     Game().TutorialController->RemoveTutorial(TutorialType::ButtonShop, true);
-    Dialogs().DialogSuperShop().OnHide();
+    Dialogs().DialogSuperShop<SuperShop>().OnHide();
     Dialogs().DialogShop<BaseDialog>().OnShow();
 }
 

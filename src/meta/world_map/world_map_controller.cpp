@@ -43,6 +43,10 @@ void WorldMapController::Awake() {
     std::ranges::sort(AreaInMaps, {}, &AreaInMap::id);
 }
 
+Node& WorldMapController::FriendsPlace(int mineOrder) {
+    return *AreaInMaps.at(mineOrder)->FBFriend;
+}
+
 void WorldMapController::Start() {
     BaseWorldmapController::Start();
     background = viewPort->Get<Image>();

@@ -18,9 +18,9 @@
 #include "mine/scenery/underground_controller.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine/shafts/corridor_worker_controller.h"
+#include "mine/station_dialogs.h"
 #include "mine/station_hints.h"
 #include "mine/warehouse/ground_controller.h"
-#include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "model/mine_model.h"
 #include "services/analytics/analytic_controller.h"
 #include "shell/game.h"
@@ -85,10 +85,8 @@ std::shared_ptr<ManagerSavegame> CorridorLevelController::SavedManager() const {
     return MineSave().GetCorridorSavegame(Tier());
 }
 
-DialogUpgrade& CorridorLevelController::UpgradeDialog() const {
-    DialogUpgrade& dialog = Dialogs().DialogUpgradeCorridor();
-    dialog.CurrentCorridorTier = Tier();
-    return dialog;
+BaseDialog& CorridorLevelController::UpgradeDialog() const {
+    return Use<StationDialogs>().Upgrade(ManagerArea::Corridor, Tier());
 }
 
 void CorridorLevelController::Awake() {

@@ -5,7 +5,7 @@
 #include "data/save/save_repair.h"
 #include "data/server_protocol.h"
 #include "engine/host/device.h"
-#include "mine/mine_controller.h"
+#include "services/server/coupon_grants.h"
 #include "services/server/dialog_choose_save_game.h"
 #include "services/server/server_messages.h"
 #include "services/shop/dialog_iap_content.h"
@@ -139,8 +139,8 @@ Routine APIHelper::GrantCoupon(CouponReply coupon, Callback onGranted) {
             AddCash(coupon.amount);
             CreateReceiveEffect(CouponTitle, {.ItemType = coupon.itemType, .InstantCashAmount = coupon.amount});
             break;
-        case ItemType::IncomeFactor: Game().MineController->AddItemFromName(coupon.itemName); break;
-        case ItemType::AddSkillPoint: Game().MineController->AddSkillPointFromName(coupon.itemName); break;
+        case ItemType::IncomeFactor: Use<CouponGrants>().AddItemFromName(coupon.itemName); break;
+        case ItemType::AddSkillPoint: Use<CouponGrants>().AddSkillPointFromName(coupon.itemName); break;
         case ItemType::AddIAPPackage: Dialogs().DialogIAPContent().PurchaseProductItem(coupon.itemName, nullptr); break;
         default: break;
     }
