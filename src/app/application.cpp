@@ -43,12 +43,13 @@ struct Application::Parts {
     Provided<engine::Http, CurlHttp> http{host.events, ReadHttpLimits(host.config)};
     Provided<engine::Preferences, StoredPreferences> preferences{host.profile.PreferencesFile(), host.storeWatcher};
 
-    // What outlives a reset of the game.
+    // What outlives a reset of the game. The stand-ins read the rest of the settings, which are all read before the
+    // saved game is, so that a faulty one stops the start with one line.
+    Provided<CouponCommands> couponCommands{ReadCouponCommands(host.config)};
+    StandIns standIns{host.profile, host.config, host.events, host.headless};
     Provided<DataManager> data;
     /// The game's time, from here on.
     Provided<engine::WallClock, engine::ForwardClock> clock{host.clock, data->SavegameData.LatestSeenTime};
-    Provided<CouponCommands> couponCommands{ReadCouponCommands(host.config)};
-    StandIns standIns{host.profile, host.config, host.events, host.headless};
 
     engine::Engine engine{host.screen};
 
