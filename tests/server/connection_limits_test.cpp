@@ -125,8 +125,8 @@ TEST(ConnectionLimits, FortySlowClientsLeaveTheServerAnsweringOthersAtOnce) {
     };
     for (const auto& [shape, source] : shapes) {
         LocalServer server;
-        std::vector<std::string> sources;
-        for (int client = 0; client < Count; ++client) sources.push_back(source(client));
+        std::vector<std::string> sources(Count);
+        for (int client = 0; client < Count; ++client) sources[client] = source(client);
         const SlowClients slow(sources, Seconds(3), "POST /getInfo.php HTTP/1.1\r\nX-Padding: ");
         // Long enough for the server to have taken each of them up.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
