@@ -123,8 +123,10 @@ public:
 
     /// Reveals what the progress has earned. The column runs it for every shaft that it shows as bought.
     void OnBuyNewShaft();
-    /// After a shaft has been paid for and shown.
+    /// What a shaft's purchase grants and records, with the payment, so that no quit comes between them.
     void OnClickBuyNewShaft();
+    /// What follows when the bought shaft has been shown: the gift's popup and the tutorial's next step.
+    void OnNewShaftShown();
 
     // Idle cash.
     void UpdateIdleCash();

@@ -33,6 +33,11 @@ void LogFirstShaftEvents(const char* event, const char* cutScene, const char* no
     analytics.LogEvent(Save().UseCutScene ? cutScene : noCutScene);
 }
 
+/// The second shaft of the first mine brings an hour of double income.
+const ItemsEntity::Param& ShaftGift() {
+    return Data().BoostItemDictionary.At(ItemBoostMultiple::x2).At(ItemBoostDuration::Hour);
+}
+
 void PointAt(TutorialType step, Component& button) {
     Tutorial().CreateTutorial(step, button.GetNode(), true, 1, false, 1, {}, false);
 }
@@ -48,7 +53,7 @@ std::optional<Ticks> ReadTicks(const std::string& text) {
 }  // namespace
 
 void MineController::OnClickBuyNewShaft() {
-    const int shafts = NumberActiveCorridor();
+    const int shafts = MineSavegame().BoughtShaftCount();
     Analytics().LogEvent(ANALYTIC_EVENT::BUY_NEW_SHAFT, "tier", shafts + Save().CurrentMine * 100);
     if (Save().CurrentMineUnlocked == 0) {
         using namespace ANALYTIC_EVENT;
@@ -56,11 +61,8 @@ void MineController::OnClickBuyNewShaft() {
             case 1: LogFirstShaftEvents(BUY_NEW_SHAFT_1, BUY_NEW_SHAFT_1_CUTSCENE, BUY_NEW_SHAFT_1_NO_CUTSCENE); break;
             case 2:
                 LogFirstShaftEvents(BUY_NEW_SHAFT_2, BUY_NEW_SHAFT_2_CUTSCENE, BUY_NEW_SHAFT_2_NO_CUTSCENE);
-                AddItem(Data().BoostItemDictionary.At(ItemBoostMultiple::x2).At(ItemBoostDuration::Hour).ItemID, true,
-                        1);
-                PointAt(TutorialType::ButtonShop, *ButtonShop);
+                AddItem(ShaftGift().ItemID, false, 1);
                 break;
-            case 4: PointAt(TutorialType::ButtonBoost, *ButtonBoost); break;
             case 5: LogFirstShaftEvents(BUY_NEW_SHAFT_5, BUY_NEW_SHAFT_5_CUTSCENE, BUY_NEW_SHAFT_5_NO_CUTSCENE); break;
             default: break;
         }
@@ -68,6 +70,18 @@ void MineController::OnClickBuyNewShaft() {
     if (Save().CurrentMine == Save().CurrentMineUnlocked) {
         Save().CurrentShaftUnlocked = shafts;
         Game().UpdateMyInfo();
+    }
+}
+
+void MineController::OnNewShaftShown() {
+    if (Save().CurrentMineUnlocked != 0) return;
+    switch (NumberActiveCorridor()) {
+        case 2:
+            AddItem(ShaftGift().ItemID, true, -1);  // Granted with the purchase; shown now.
+            PointAt(TutorialType::ButtonShop, *ButtonShop);
+            break;
+        case 4: PointAt(TutorialType::ButtonBoost, *ButtonBoost); break;
+        default: break;
     }
 }
 

@@ -187,8 +187,10 @@ void CorridorLevelController::OnClickNewShaftSuperCash() {
 void CorridorLevelController::BuyNewShaftSuccess() {
     PlaySound(DATA_RESOURCES::AUDIO::EFFECT_MOHAMMO);
     InitGroup->SetActive(false);
-    // Kept at once, so that a quit during the celebration loses nothing; the shaft opens when it ends.
+    // Kept at once, with all that the purchase grants and records, so that a quit during the celebration loses
+    // nothing; the shaft opens when it ends.
     SavedLevel() = 1;
+    MineController().OnClickBuyNewShaft();
     CorridorController->StartNewShaftAnimation();
 }
 
