@@ -5,7 +5,7 @@
 
 #include "engine/render/skeleton_animation.h"
 #include "engine/time/frame_time.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -34,7 +34,7 @@ void StationWorker::Hop() {
 }
 
 void StationWorker::LogStartWork(ManagerArea area) {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::CLICK_WORKER_START_WORK, "area", NameOf(area));
+    Analytics().LogEvent(ANALYTIC_EVENT::CLICK_WORKER_START_WORK, "area", NameOf(area));
 }
 
 CollectibleRarity StationWorker::RarityOfSkin(int skinIndex) {

@@ -45,6 +45,7 @@ public:
     static void StopFlashEff(UIButtonController& button);
 
 private:
+    Provide<TutorialController> provided_{*this};
     void LateUpdate() override;
     void CreateTutorialArrow(TutorialType tutorialType, Node& target, bool isUI, float distance);
     /// Shows the arrow at what `PointedAt` gives and hides the others.
@@ -62,5 +63,10 @@ private:
         Vec2 offset;
     } lit_;
 };
+
+/// The tutorial of the running game.
+inline TutorialController& Tutorial() {
+    return Use<TutorialController>();
+}
 
 }  // namespace vosk
