@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <numbers>
+#include <sstream>
 
 #include "support/sound_meter.h"
 
@@ -77,6 +79,81 @@ TEST(SoundMixerTest, TheTuneStartsStopsGivesWayAndIsHeldWithoutATick) {
         recorder.Run(3);
         EXPECT_LT(recorder.LargestKink(), -60);
         EXPECT_GT(meter::Peak({recorder.left}), 0.49);
+    }
+}
+
+engine::SoundFile BakedTune(const std::string& name) {
+    std::ifstream file(VOSK_ASSET_DIR "/Audios/Music/" + name + ".wav", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return engine::SoundFile::FromWav(bytes.str()).value();
+}
+
+/// The tune's left channel as it is heard from its beginning on, from frame `start` of the output; silence before.
+std::vector<float> Heard(const engine::SoundFile& tune, std::size_t start, std::size_t length, std::size_t skip = 0) {
+    std::vector<float> heard(length);
+    for (std::size_t out = start; out < length; ++out) {
+        const std::size_t i = out - start + skip;
+        const std::size_t at = i % tune.loopLength;
+        heard[out] = tune.samples[2 * at] / 32768.0F;
+        if (i >= tune.loopLength && at + tune.loopLength < tune.Frames()) {
+            heard[out] += tune.samples[2 * (at + tune.loopLength)] / 32768.0F;
+        }
+    }
+    return heard;
+}
+
+/// How far the kinks of `output` from `from` on pass those of the tunes that sound in it, each as it would have gone
+/// on undisturbed: what the mixer adds to them, in dB below full scale.
+double AddedKink(const std::vector<float>& output, const std::vector<std::vector<float>>& tunes, std::size_t from) {
+    double added = 0;
+    for (std::size_t i = from; i < output.size(); ++i) {
+        double own = 0;
+        for (const std::vector<float>& tune : tunes) own += meter::Kink(tune, i);
+        added = std::max(added, meter::Kink(output, i) - own);
+    }
+    return meter::Decibels(added);
+}
+
+TEST(SoundMixerTest, TheBakedTunesStopGiveWayAndAreHeldWithoutATick) {
+    // Cut at a random point, they jump by -24 dB on average, and by -16 dB or more one time in ten.
+    const engine::SoundFile first = BakedTune("background");
+    const engine::SoundFile second = BakedTune("background2");
+    engine::Random random(5);
+    for (int trial = 0; trial < 10; ++trial) {
+        const auto blocks = static_cast<std::size_t>(random.Int(4, 3000));
+        const std::size_t event = blocks * Block;
+        const std::size_t after = event + 4 * Block;
+        SCOPED_TRACE(event);
+        Recorder stop, swap, hold;
+        for (Recorder* recorder : {&stop, &swap, &hold}) {
+            recorder->mixer.PlayLoop(first);
+            recorder->Run(blocks);
+        }
+        stop.mixer.StopLoop();
+        swap.mixer.PlayLoop(second);
+        hold.mixer.SetPaused(true);
+        for (Recorder* recorder : {&stop, &swap, &hold}) recorder->Run(4);
+        EXPECT_TRUE(hold.mixer.Silent());
+        EXPECT_FALSE(swap.mixer.Silent());
+
+        const std::vector<float> undisturbed = Heard(first, Delay, after);
+        EXPECT_LT(AddedKink(stop.left, {undisturbed}, event), -60);
+        EXPECT_LT(AddedKink(swap.left, {undisturbed, Heard(second, event + Delay, after)}, event), -60);
+        EXPECT_LT(AddedKink(hold.left, {undisturbed}, event), -60);
+
+        // Let go, it goes on from close to where it fell silent: found by the frames after its fade.
+        hold.mixer.SetPaused(false);
+        hold.Run(4);
+        const std::size_t steady = after + Delay + SoundMixer::FadeFrames;
+        const std::vector<float> later = Heard(first, 0, after + 4 * Block);
+        std::size_t from = event;
+        while (from < event + 2 * Block && !std::equal(hold.left.begin() + steady, hold.left.begin() + steady + 64,
+                                                       later.begin() + from + SoundMixer::FadeFrames)) {
+            ++from;
+        }
+        ASSERT_LT(from, event + 2 * Block);
+        EXPECT_LT(AddedKink(hold.left, {Heard(first, after + Delay, hold.left.size(), from)}, after), -60);
     }
 }
 

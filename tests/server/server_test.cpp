@@ -25,6 +25,12 @@ std::string Record(const std::string& id, const std::string& name, const std::st
            "&data[CurrentMine]=4&data[CurrentShaft]=12&data[CurrentContinent]=1&data[IsMe]=1";
 }
 
+std::string Purchase(const std::string& id) {
+    return "data[UserId]=" + id +
+           "&data[Receipt]=r&data[DeviceId]=d&data[DevicePlatform]=Android&data[PackageName]=package.gold1"
+           "&data[PackageValue]=5&data[CurrentContinent]=0&data[CurrentMine]=0&data[CurrentShaft]=3";
+}
+
 std::string Upload(const std::string& savegame) {
     return Ada + "&data[SaveGame]=" + engine::PercentEncode(savegame);
 }
@@ -65,11 +71,14 @@ TEST_F(ServerTest, ServesAPlayerOnlyWithTheProofOfTheirFirstRequest) {
     for (const std::string& wrong : {OtherProof, std::string()}) {
         EXPECT_EQ(Post("update", Record("ada", "Eve"), wrong).status, 403);
         EXPECT_EQ(Post("saveGame", Upload("{}"), wrong).status, 403);
+        EXPECT_EQ(Post("chargeIAP", Purchase("ada"), wrong).status, 403);
         const auto load = Post("loadGame", Ada, wrong);
         EXPECT_EQ(load.status, 403);
         EXPECT_THAT(load.body, Not(HasSubstr("own")));
     }
     EXPECT_EQ(Post("update", Record("newcomer", "Eve"), "").status, 403);
+    EXPECT_EQ(Post("chargeIAP", Purchase("newcomer"), "").status, 403);
+    EXPECT_EQ(Post("chargeIAP", Purchase(""), "").status, 200);
     EXPECT_EQ(Post("update", Record("sample-1", "Eve"), OtherProof).status, 403);
 
     EXPECT_EQ(Ask("loadGame", Ada)["SaveGame"], R"({"own":1})");
@@ -88,6 +97,10 @@ TEST_F(ServerTest, OnlyAnUploadClaimsAnUnusedId) {
     EXPECT_EQ(Post("saveGame", Upload(R"({"own":1})")).status, 200);
     EXPECT_EQ(Post("loadGame", Ada, OtherProof).status, 403);
     EXPECT_EQ(Ask("loadGame", Ada)["SaveGame"], R"({"own":1})");
+
+    // A purchase report is an upload.
+    EXPECT_EQ(Post("chargeIAP", Purchase("bea"), OtherProof).status, 200);
+    EXPECT_EQ(Post("update", Record("bea", "Bea")).status, 403);
 }
 
 TEST_F(ServerTest, KeepsOnlyTheNewestPurchaseReportsOfEachPlayer) {

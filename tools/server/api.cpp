@@ -56,7 +56,7 @@ Api::Reply Api::Refuse(const Refusal& refusal) {
 
 std::string Api::Route(const Request& request) {
     const auto& [path, body, proof] = request;
-    if (path == "/chargeIAP.php") return ChargeIap(Form(body));
+    if (path == "/chargeIAP.php") return ChargeIap(Form(body), proof);
     if (path == "/update.php") return Update(Form(body), proof);
     if (path == "/getInfo.php") return GetInfo(Form(body));
     if (path == "/saveGame.php") return SaveGame(Form(body), proof);
@@ -80,9 +80,8 @@ const std::string& Api::Uploader(const Form& form, const std::string& proof) {
     return userId;
 }
 
-std::string Api::ChargeIap(const Form& form) {
-    Purchase purchase{.userId = form.Text("UserId"),
-                      .receipt = form.Text("Receipt", LongestReceipt),
+std::string Api::ChargeIap(const Form& form, const std::string& proof) {
+    Purchase purchase{.receipt = form.Text("Receipt", LongestReceipt),
                       .deviceId = form.Text("DeviceId"),
                       .platform = form.Text("DevicePlatform"),
                       .product = form.Text("PackageName"),
@@ -90,6 +89,8 @@ std::string Api::ChargeIap(const Form& form) {
                       .continent = form.Number("CurrentContinent", 0, ContinentCount - 1),
                       .mineOrder = form.Number("CurrentMine", 0, MineCount - 1),
                       .shafts = form.Number("CurrentShaft")};
+    // A report that names a player is theirs to make.
+    if (!form.Text("UserId").empty()) purchase.userId = Uploader(form, proof);
     store_.AddPurchase(purchase);
     return Done;
 }

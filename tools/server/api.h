@@ -33,7 +33,7 @@ public:
 
 private:
     // Each reads its whole form before it writes anything, and gives the reply's text.
-    std::string ChargeIap(const Form& form);
+    std::string ChargeIap(const Form& form, const std::string& proof);
     std::string Update(const Form& form, const std::string& proof);
     std::string GetInfo(const Form& form);
     std::string SaveGame(const Form& form, const std::string& proof);

@@ -60,6 +60,7 @@ public:
 
     Tween ButtonCollectTweener;
     Tween ButtonPrestigeTweener;
+    Tween MapTweener;
 
     static void BuildView(Node& root);
 
@@ -89,6 +90,8 @@ public:
     float ButtonPrestigeOriginalX();
     void OnOpenSideBarCollect();
     void OnOpenSideBarPrestige();
+    /// Slides the map aside by as much as a side bar travels, so that the bar covers none of its mines, or back.
+    void MakeWayForSideBar(float shift);
     void CloseSideBar();
 
     // Zooming.

@@ -1,6 +1,7 @@
 #include "mine/shafts/corridor_level_controller.h"
 #include "data/constants/analytic_event.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -114,6 +115,7 @@ void CorridorLevelController::Start() {
     const int depth = MISC_PARAMS::CORRIDOR_MAX_TIER - Tier();
     RockLayer->SetSortingOrder(mine_order::RockLayer + depth);
     RockLayer->SetColor(UndergroundController::RockTint(Tier()));
+    ElevatorPart->SetColor(UndergroundController::RockTint(Tier()));
     ElevatorPart->SetSortingOrder(mine_order::ElevatorShaft + depth);
 
     MineLevel->SetAnimation(GAMEPLAY_MINE_LEVEL);
@@ -297,7 +299,10 @@ void CorridorLevelController::OnLevelUpChangeSkin() {
 void CorridorLevelController::InitSandByTier() {
     const int tier = Tier();
     const float grey = 1 - 0.02F * static_cast<float>(tier);
-    SandRenderer->SetColor({grey, grey, grey, 1});
+    // The face darkens with depth, in the colour of the rock around it.
+    const Color rock = UndergroundController::RockTint(tier);
+    const float brightest = std::max({rock.r, rock.g, rock.b});
+    SandRenderer->SetColor({grey * rock.r / brightest, grey * rock.g / brightest, grey * rock.b / brightest, 1});
     const float size = 0.001F * static_cast<float>(tier);
     for (int row = 0; row < 3; ++row) {
         const int count = Rng().Int(tier / 3 + 3, tier / 3 + 5);

@@ -33,7 +33,7 @@ const std::string& MyUserId() {
     return Game().FacebookHelper->MyInfo->UserId;
 }
 
-/// An empty form for an endpoint that serves only the account's owner.
+/// An empty form that shows the server the account's proof, for whatever the player does as themselves.
 Http::Form ProvenForm(std::string url) {
     Http::Form form{std::move(url)};
     if (const auto* token = Use<SocialNetwork>().CurrentToken())
@@ -68,7 +68,7 @@ void APIHelper::ChargeIAP(const std::string& productId, const std::string& recei
                                         .CurrentContinent = Save().CurrentContinentUnlocked,
                                         .CurrentMine = Save().CurrentMineUnlocked,
                                         .CurrentShaft = Save().CurrentShaftUnlocked};
-    Http::Form form{API_URL::CHARGE_IAP()};
+    Http::Form form = ProvenForm(API_URL::CHARGE_IAP());
     AddFieldObject(form.fields, report);
     Send(*this, std::move(form), "ChargeIAP Error: ");
 }
