@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/time/frame_time.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -16,7 +16,7 @@ void StationWorker::OnPointerClick(const PointerEvent&) {
 }
 
 void StationWorker::LogStartWork(ManagerArea area) {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::CLICK_WORKER_START_WORK, "area", NameOf(area));
+    Analytics().LogEvent(ANALYTIC_EVENT::CLICK_WORKER_START_WORK, "area", NameOf(area));
 }
 
 CollectibleRarity StationWorker::RarityOfSkin(int skinIndex) {

@@ -15,7 +15,7 @@
 #include "mine_dialogs/upgrade/dialog_upgrade_item.h"
 #include "mine_dialogs/upgrade/upgrade_row.h"
 #include "model/stations/station_model.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
 #include "shell/tutorial/tutorial_controller.h"
@@ -25,10 +25,6 @@
 
 namespace vosk {
 namespace {
-
-TutorialController& Tutorial() {
-    return *Game().TutorialController;
-}
 
 std::vector<UpgradeType> UpgradeTypes(ManagerArea area) {
     switch (area) {
@@ -177,7 +173,7 @@ void DialogUpgrade::OnClickLevelUp() {
     const char* event = ManagerArea == ManagerArea::Corridor ? ANALYTIC_EVENT::LEVEL_UP_MINE_SHAFT
                         : ManagerArea == ManagerArea::Ground ? ANALYTIC_EVENT::LEVEL_UP_WAREHOUSE
                                                              : ANALYTIC_EVENT::LEVEL_UP_ELEVATOR;
-    Game().AnalyticController->LogEvent(event, "level", Model().Level);
+    Analytics().LogEvent(event, "level", Model().Level);
     UpdateData();
 }
 

@@ -45,6 +45,7 @@ public:
     static void StopFlashEff(UIButtonController& button);
 
 private:
+    Provide<TutorialController> provided_{*this};
     void LateUpdate() override;
     void CreateTutorialArrow(TutorialType tutorialType, Node& target, bool isUI, float distance);
     void ShowSpotlight(TutorialType tutorialType, Node& target, bool isUI, float scale, Vec2 offset);
@@ -60,5 +61,10 @@ private:
         Vec2 offset;
     } lit_;
 };
+
+/// The tutorial of the running game.
+inline TutorialController& Tutorial() {
+    return Use<TutorialController>();
+}
 
 }  // namespace vosk
