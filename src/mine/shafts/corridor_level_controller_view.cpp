@@ -83,6 +83,7 @@ void CorridorLevelController::BuildView(Node& root) {
     View("Level")
         .With({
             WorldSprite({}, mine_order::RockLayer).As(FIELD(shaft.RockLayer)),
+            WorldSprite({}, mine_order::Strata).As(FIELD(shaft.Stratum)),
             buyButtons.Named("InitGroup").As(FIELD(shaft.InitGroup)),
             gallery.Named("MineGroup").As(FIELD(shaft.MineGroup)),
             signs.Named("UIGroup").As(FIELD(shaft.UIGroup)),
