@@ -4,7 +4,7 @@
 #include "data/save/save_json.h"
 #include "tables/shipped_tables.h"
 
-// What a start and an autosave cost: all fifteen tables read and indexed, and a saved game written in full.
+// What a start and an autosave cost: all fifteen tables read and indexed, and a saved game written in full and read.
 
 namespace vosk {
 namespace {
@@ -59,6 +59,39 @@ void WriteLateGameSave(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(WriteLateGameSave)->Unit(benchmark::kMillisecond);
+
+void ReadLateGameSave(benchmark::State& state) {
+    const std::string text = ToJson(LateGame());
+    for (auto _ : state) benchmark::DoNotOptimize(SavegameFromJson(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(ReadLateGameSave)->Unit(benchmark::kMillisecond);
+
+/// A hostile save: as many empty mines, and as many inventory entries, as the argument says. Reading takes a time in
+/// proportion: "entry" grows only a little from 9,000 of each to 90,000, as the mines outgrow the caches, and the
+/// fitted line's "RMS" stays near ten per cent. (Read as a tree, 100,000 mines took 8 s and 100,000 entries 22 s.)
+std::string Padded(int entries) {
+    std::string text = R"({"Cash":5,"Mines":[{})";
+    for (int mine = 1; mine < entries; ++mine) text += ",{}";
+    text += R"(],"Inventory":{"0":1)";
+    for (int item = 1; item < entries; ++item) text.append(",\"").append(std::to_string(item)).append("\":1");
+    return text + "}}";
+}
+
+void ReadHugeSave(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    const std::string text = Padded(entries);
+    for (auto _ : state) {
+        const std::optional<SavegameData> save = SavegameFromJson(text);
+        if (!save || save->Mines.size() != static_cast<std::size_t>(entries)) state.SkipWithError("not read");
+    }
+    state.SetComplexityN(entries);
+    state.counters["bytes"] = static_cast<double>(text.size());
+    // Seconds per entry of both lists.
+    state.counters["entry"] =
+        benchmark::Counter(2.0 * entries, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ReadHugeSave)->Arg(9'000)->Arg(30'000)->Arg(90'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace vosk

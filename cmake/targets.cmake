@@ -1,9 +1,11 @@
-# vosk_library(<name> FOLDERS <folder under src>... [EXCLUDE <folder under src>] [PUBLIC <lib>...] [PRIVATE <lib>...])
+# vosk_library(<name> [OBJECT] FOLDERS <folder under src>... [EXCLUDE <folder under src>] [PUBLIC <lib>...]
+#              [PRIVATE <lib>...])
 #
 # A layer of the game. Its include path shows only its own folders and those of the layers it links, so an include
-# that points the wrong way does not compile.
+# that points the wrong way does not compile. An OBJECT layer is compiled on its own but linked as part of the library
+# that gathers it (the game's folders, whose root is declared below the features and defined above them).
 function(vosk_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "FOLDERS;PUBLIC;PRIVATE")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "OBJECT" "EXCLUDE" "FOLDERS;PUBLIC;PRIVATE")
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${include_root})
   set(sources)
@@ -16,7 +18,11 @@ function(vosk_library name)
   if(arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "/src/${arg_EXCLUDE}/")
   endif()
-  add_library(${name} STATIC ${sources})
+  if(arg_OBJECT)
+    add_library(${name} OBJECT ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC ${include_root})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()

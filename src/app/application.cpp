@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "data/save/save_json.h"
 #include "engine/assets/assets.h"
+#include "engine/core/forward_clock.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/engine.h"
@@ -33,7 +34,7 @@ struct Application::Parts {
 
     // The machine.
     Provided<Links> links{ReadLinks(host.config)};
-    engine::Provide<engine::WallClock> clock{host.clock};
+    engine::Provide<engine::WallClock> playerClock{host.clock};
     engine::Provide<engine::Device> device{host.device};
     Provided<engine::Random> random{host.seed};
     Provided<engine::Assets> assets{host.assetFolder};
@@ -42,15 +43,19 @@ struct Application::Parts {
     Provided<engine::Http, CurlHttp> http{host.events, ReadHttpLimits(host.config)};
     Provided<engine::Preferences, StoredPreferences> preferences{host.profile.PreferencesFile(), host.storeWatcher};
 
-    // What outlives a reset of the game.
-    Provided<DataManager> data;
+    // What outlives a reset of the game. The stand-ins read the rest of the settings, which are all read before the
+    // saved game is, so that a faulty one stops the start with one line.
     Provided<CouponCommands> couponCommands{ReadCouponCommands(host.config)};
     StandIns standIns{host.profile, host.config, host.events, host.headless};
+    Provided<DataManager> data;
+    /// The game's time, from here on.
+    Provided<engine::WallClock, engine::ForwardClock> clock{host.clock, data->SavegameData.LatestSeenTime};
 
     engine::Engine engine{host.screen};
 
     /// Work outside the game. It runs before each frame, and a few times a second while the game is paused.
     void Background() {
+        clock->Now();  // Watched, paused or not, so that a clock set back still runs on with the player's.
         http->Wait(0);
         standIns.Background();
     }

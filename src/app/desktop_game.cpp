@@ -50,14 +50,14 @@ void DesktopGame::Run() {
     EventPump pump(window_, engine::Inputs());
     double lastFrame = Uptime();
     double nextFrame = lastFrame;
-    engine::Ticks lastSeen = clock_.Now();
+    engine::Ticks lastSeen = engine::Now();  // The game's time, which a pause is stamped with.
 
     for (;;) {
         const bool running = pump.Pump();
         const double now = Uptime();
         if (now - lastFrame > SuspendGapSeconds) PauseSince(lastSeen);
         if (!running) break;
-        lastSeen = clock_.Now();
+        lastSeen = engine::Now();
 
         // The window's state is asked for, not followed by its events, which also report changes that never show.
         const double delta = application_.IsPaused() ? 0 : now - lastFrame;

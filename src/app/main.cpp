@@ -2,7 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/desktop_game.h"
-#include "app/register_game.h"
+#include "game/register_game.h"
 
 int main(int argc, char** argv) {
     using namespace vosk;

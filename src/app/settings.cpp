@@ -20,7 +20,7 @@ Links ReadLinks(const Config& config) {
     Links links;
     const Config server = config.Section("server");
     links.GameServerHost = server.GetString("host", links.GameServerHost);
-    links.gameServerPort = server.GetInt("port", links.gameServerPort);
+    links.gameServerPort = server.GetInt("port", links.gameServerPort, 1, 65535);
     const Config addresses = config.Section("links");
     for (const auto& [key, field] : Addresses) links.*field = addresses.GetString(key, links.*field);
     return links;
@@ -34,7 +34,7 @@ CouponCommands ReadCouponCommands(const Config& config) {
 
 CurlHttp::Limits ReadHttpLimits(const Config& config) {
     CurlHttp::Limits limits;
-    limits.seconds = config.Section("http").GetNumber("timeoutSeconds", limits.seconds);
+    limits.seconds = config.Section("http").GetNumber("timeoutSeconds", limits.seconds, 0.1, 600);
     return limits;
 }
 

@@ -37,16 +37,59 @@ constexpr PerContinent<int> BoughtPoints{
     {&Save::SkillPointGrassBuyCash, &Save::SkillPointSandBuyCash, &Save::SkillPointSakuraBuyCash}};
 
 template <class Record>
-Record LoadRecord(const char* key, std::optional<Record> (*fromJson)(std::string_view)) {
+using RecordReader = Reading<Record> (*)(std::string_view text, Record over);
+
+/// The record of `key` in the newest copy that holds a readable one, and that copy's age.
+template <class Record>
+std::optional<std::pair<Record, int>> FromCopies(const std::vector<engine::Preferences::Values>& copies,
+                                                 const char* key, RecordReader<Record> read) {
+    for (int age = 0; age < std::ssize(copies); ++age) {
+        const auto found = copies[age].find(key);
+        const std::string* text = found != copies[age].end() ? std::get_if<std::string>(&found->second) : nullptr;
+        if (!text) continue;
+        if (Reading<Record> reading = read(*text, {}); reading.record)
+            return std::pair(std::move(*reading.record), age);
+    }
+    return std::nullopt;
+}
+
+/// Keeps a text that could not be read under a key that no earlier one took.
+void SetAside(const char* key, const std::string& text) {
+    std::string keptKey = std::string(key) + PLAYER_PEF::UNREADABLE_SUFFIX;
+    for (int n = 2; engine::Prefs().HasKey(keptKey); ++n) {
+        keptKey = fmt::format("{}{}-{}", key, PLAYER_PEF::UNREADABLE_SUFFIX, n);
+    }
+    engine::Prefs().SetString(keptKey, text);
+    engine::Log("{}: its text is kept under {}", key, keptKey);
+}
+
+/// A stored record. Damaged members take what the newest sound copy holds for them, or their defaults; a text that
+/// cannot be read at all is set aside, and the newest copy takes its place.
+template <class Record>
+Record LoadRecord(const char* key, RecordReader<Record> read, StoredDamage& damage) {
+    damage = {};
     if (!engine::Prefs().HasKey(key)) return {};
     const std::string text = engine::Prefs().GetString(key);
     engine::LogLine(text);
-    if (std::optional<Record> record = fromJson(text)) return std::move(*record);
+    Reading<Record> reading = read(text, {});
+    if (reading.record && reading.damaged == 0) return std::move(*reading.record);
 
-    const std::string keptKey = std::string(key) + PLAYER_PEF::UNREADABLE_SUFFIX;
-    engine::Prefs().SetString(keptKey, text);
-    engine::Log("{} cannot be read; its text is kept under {}", key, keptKey);
-    return {};
+    const auto copy = FromCopies(engine::Prefs().Copies(), key, read);
+    damage.copyAge = copy ? copy->second : StoredDamage::NoCopy;
+    if (reading.record) {
+        damage.kind = StoredDamage::Kind::Mended;
+        engine::Log("{}: {} members are damaged or missing; they take {}", key, reading.damaged,
+                    copy ? "the copy's values" : "their defaults");
+        if (!copy) return std::move(*reading.record);
+        return std::move(*read(text, copy->first).record);
+    }
+    damage.kind = StoredDamage::Kind::Unreadable;
+    engine::Log("{} cannot be read ({}); {}", key, reading.fault,
+                !copy               ? "a fresh one is used"
+                : copy->second == 0 ? "the newest copy is used"
+                                    : "an older copy is used");
+    SetAside(key, text);
+    return copy ? std::move(copy->first) : Record{};
 }
 
 }  // namespace
@@ -54,16 +97,20 @@ Record LoadRecord(const char* key, std::optional<Record> (*fromJson)(std::string
 DataManager::DataManager(MasterData tables) : MasterData(std::move(tables)) {
     InitSettingData();
     InitSaveGameData();
+    // Only what was read soundly may replace a copy.
+    if (SettingDamage.kind == StoredDamage::Kind::None && SavegameDamage.kind == StoredDamage::Kind::None) {
+        engine::Prefs().KeepCopy();
+    }
 }
 
 void DataManager::InitSettingData() {
-    SettingData = LoadRecord(PLAYER_PEF::SETTING_DATA, SettingsFromJson);
+    SettingData = LoadRecord(PLAYER_PEF::SETTING_DATA, ReadSettings, SettingDamage);
     SettingData.OnValueChanged = [this] { SaveSetting(); };
     SaveSetting();
 }
 
 void DataManager::InitSaveGameData() {
-    Savegame(LoadRecord(PLAYER_PEF::SAVE_GAME_DATA, SavegameFromJson));
+    Savegame(LoadRecord(PLAYER_PEF::SAVE_GAME_DATA, ReadSavegame, SavegameDamage));
 }
 
 void DataManager::Wipe() {

@@ -8,6 +8,20 @@
 
 namespace vosk {
 
+/// What the start found wrong with a stored record, and what it did about it.
+struct StoredDamage {
+    enum class Kind {
+        None,
+        Mended,      ///< Some members were damaged or missing; they took the copy's values or their defaults.
+        Unreadable,  ///< The text was set aside; the copy took its place, or a fresh record.
+    };
+    static constexpr int NoCopy = -1;
+
+    Kind kind = Kind::None;
+    /// The copy that helped, by age: 0 is the newest, taken at the latest sound start. `NoCopy` when none could.
+    int copyAge = NoCopy;
+};
+
 /// The one way to the game's data: the tables, the saved game and the settings. It outlives scenes and resets.
 ///
 /// The saved game is changed in place and reaches the preferences with the next `Savegame`; a setting is written at
@@ -22,8 +36,8 @@ public:
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;
 
-    /// Each loads its record, or makes a fresh one, and writes it back. A text that cannot be read is kept under
-    /// another key.
+    /// Each loads its record, or makes a fresh one, and writes it back. What is damaged is taken from the newest sound
+    /// copy of the preferences; a text that cannot be read is kept under another key.
     void InitSettingData();
     void InitSaveGameData();
     /// Deletes every preference and starts from fresh records. The settings' listeners stay.
@@ -70,6 +84,9 @@ public:
 
     vosk::SavegameData SavegameData;
     vosk::SettingData SettingData;
+    /// What the latest load found; the game tells the player of it.
+    StoredDamage SavegameDamage;
+    StoredDamage SettingDamage;
     engine::Listeners<> OnSettingChangeCallback;
 };
 

@@ -1,4 +1,4 @@
-#include "shell/register.h"
+#include "meta/register.h"
 
 #include "data/constants/data_resources.h"
 #include "data/constants/scene.h"

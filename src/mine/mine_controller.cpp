@@ -11,19 +11,17 @@
 #include "engine/ui/image.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
-#include "meta/idle_cash/dialog_idle_cash.h"
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/boosts/boost_controller.h"
 #include "mine/camera/scroll_camera.h"
 #include "mine/elevator/elevator_controller.h"
+#include "mine/idle_cash_dialog.h"
 #include "mine/scenery/surface_controller.h"
 #include "mine/scenery/tier_background_controller.h"
 #include "mine/scenery/underground_controller.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine/shafts/corridor_level_controller.h"
 #include "mine/warehouse/ground_controller.h"
-#include "mine_dialogs/story/ui_story_controller.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "model/mine_model.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/remote/remote_settings_handler.h"
@@ -31,6 +29,8 @@
 #include "services/social/friend_icon.h"
 #include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
+#include "shell/story/ui_story_controller.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/button_menu_hightlight.h"
 #include "shell/widgets/coin_button_controller.h"
 #include "shell/widgets/coin_controller.h"
@@ -296,7 +296,7 @@ bool MineController::CheckIdleTime() const {
 
 void MineController::ShowIdleCashGain() {
     if (!CheckIdleTime()) return;
-    DialogIdleCash& dialog = Dialogs().DialogIdleCash();
+    IdleCashDialog& dialog = Dialogs().DialogIdleCash<IdleCashDialog>();
     // A showing still open is paid first, which takes what it owes out of the banked bonus read below.
     if (dialog.isShowing()) dialog.OnHide();
     vosk::MineSavegame& mine = Data().CurrentMineSavegame();
@@ -314,6 +314,14 @@ void MineController::ShowIdleCashGain() {
 }
 
 // The camera.
+
+Vec2 MineController::WorldToScreen(Vec2 world) const {
+    return MainCamera->WorldToScreen(world);
+}
+
+void MineController::ScrollToTop() {
+    if (ScrollCamera) ScrollCamera->moveTop();
+}
 
 float MineController::GetPositionAtTier(int tier) const {
     const auto& tiers = UndergroundController->TierBackgroundControllers;

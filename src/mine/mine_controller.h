@@ -7,6 +7,9 @@
 #include <string>
 
 #include "mine/base_mine_controller.h"
+#include "services/server/coupon_grants.h"
+#include "services/social/friend_places.h"
+#include "shell/tutorial/tutorial_world.h"
 
 namespace vosk {
 
@@ -28,7 +31,7 @@ struct MineSavegame;
 
 /// The root of the scene "Mine": it binds the scene to the current mine, keeps the HUD, and runs what greets a player
 /// who comes back.
-class MineController : public BaseMineController {
+class MineController : public BaseMineController, public CouponGrants, public MineFriendsPlace, public TutorialWorld {
 public:
     // The scene, which its view sets.
     Camera* MainCamera = nullptr;
@@ -120,8 +123,10 @@ public:
 
     /// Reveals what the progress has earned. The column runs it for every shaft that it shows as bought.
     void OnBuyNewShaft();
-    /// After a shaft has been paid for and shown.
+    /// What a shaft's purchase grants and records, with the payment, so that no quit comes between them.
     void OnClickBuyNewShaft();
+    /// What follows when the bought shaft has been shown: the gift's popup and the tutorial's next step.
+    void OnNewShaftShown();
 
     // Idle cash.
     void UpdateIdleCash();
@@ -139,8 +144,11 @@ public:
     Node& CreateMineObject() const;
 
     // Grants by a coupon's short text.
-    void AddItemFromName(const std::string& name);
-    void AddSkillPointFromName(const std::string& text);
+    void AddItemFromName(const std::string& name) override;
+    void AddSkillPointFromName(const std::string& text) override;
+    Node& FriendsPlace() override { return *FacebookFriends; }
+    Vec2 WorldToScreen(Vec2 world) const override;
+    void ScrollToTop() override;
 
     // The HUD's actions.
     void OnClickIAPPackage(const std::string& package);
@@ -169,6 +177,9 @@ protected:
     void Start() override;
 
 private:
+    Provide<TutorialWorld> providedWorld_{*this};
+    Provide<MineFriendsPlace> providedPlace_{*this};
+    Provide<CouponGrants> providedGrants_{*this};
     void Update() override;
 
     void PlayMusicOrStory();

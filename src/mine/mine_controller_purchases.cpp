@@ -10,14 +10,14 @@
 #include "engine/scene/scene_manager.h"
 #include "mine/grant_text.h"
 #include "mine/mine_controller.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/shop/dialog_iap_content.h"
-#include "services/shop/dialog_super_shop.h"
 #include "shell/dialogs/base_dialog.h"
+#include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/button_menu_hightlight.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -31,6 +31,11 @@ void LogFirstShaftEvents(const char* event, const char* cutScene, const char* no
     AnalyticController& analytics = *Game().AnalyticController;
     analytics.LogEvent(event);
     analytics.LogEvent(Save().UseCutScene ? cutScene : noCutScene);
+}
+
+/// The second shaft of the first mine brings an hour of double income.
+const ItemsEntity::Param& ShaftGift() {
+    return Data().BoostItemDictionary.At(ItemBoostMultiple::x2).At(ItemBoostDuration::Hour);
 }
 
 void PointAt(TutorialType step, Component& button) {
@@ -48,7 +53,7 @@ std::optional<Ticks> ReadTicks(const std::string& text) {
 }  // namespace
 
 void MineController::OnClickBuyNewShaft() {
-    const int shafts = NumberActiveCorridor();
+    const int shafts = MineSavegame().BoughtShaftCount();
     Game().AnalyticController->LogEvent(ANALYTIC_EVENT::BUY_NEW_SHAFT, "tier", shafts + Save().CurrentMine * 100);
     if (Save().CurrentMineUnlocked == 0) {
         using namespace ANALYTIC_EVENT;
@@ -56,11 +61,8 @@ void MineController::OnClickBuyNewShaft() {
             case 1: LogFirstShaftEvents(BUY_NEW_SHAFT_1, BUY_NEW_SHAFT_1_CUTSCENE, BUY_NEW_SHAFT_1_NO_CUTSCENE); break;
             case 2:
                 LogFirstShaftEvents(BUY_NEW_SHAFT_2, BUY_NEW_SHAFT_2_CUTSCENE, BUY_NEW_SHAFT_2_NO_CUTSCENE);
-                AddItem(Data().BoostItemDictionary.At(ItemBoostMultiple::x2).At(ItemBoostDuration::Hour).ItemID, true,
-                        1);
-                PointAt(TutorialType::ButtonShop, *ButtonShop);
+                AddItem(ShaftGift().ItemID, false, 1);
                 break;
-            case 4: PointAt(TutorialType::ButtonBoost, *ButtonBoost); break;
             case 5: LogFirstShaftEvents(BUY_NEW_SHAFT_5, BUY_NEW_SHAFT_5_CUTSCENE, BUY_NEW_SHAFT_5_NO_CUTSCENE); break;
             default: break;
         }
@@ -68,6 +70,18 @@ void MineController::OnClickBuyNewShaft() {
     if (Save().CurrentMine == Save().CurrentMineUnlocked) {
         Save().CurrentShaftUnlocked = shafts;
         Game().UpdateMyInfo();
+    }
+}
+
+void MineController::OnNewShaftShown() {
+    if (Save().CurrentMineUnlocked != 0) return;
+    switch (NumberActiveCorridor()) {
+        case 2:
+            AddItem(ShaftGift().ItemID, true, -1);  // Granted with the purchase; shown now.
+            PointAt(TutorialType::ButtonShop, *ButtonShop);
+            break;
+        case 4: PointAt(TutorialType::ButtonBoost, *ButtonBoost); break;
+        default: break;
     }
 }
 
@@ -140,21 +154,16 @@ void MineController::OnClickShowExpedition() {
 void MineController::OnClickShowResearchShop() {
     ButtonLaboratory->GetNode().SetActive(false);
     Dialogs().ResearchLaboratory<BaseDialog>().OnShow();
-    DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(ScrollViewPosition::SKILLS);
-    shop.OnShow();
+    ShowSuperShop(ScrollViewPosition::SKILLS);
 }
 
 void MineController::OnClickSuperShop() {
-    Dialogs().DialogShop<BaseDialog>().OnHide();
-    DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(ScrollViewPosition::DEFAULT);
-    shop.OnShow();
+    SwitchToSuperShop();
 }
 
 void MineController::OnClickShop() {
     Game().TutorialController->RemoveTutorial(TutorialType::ButtonShop, true);
-    Dialogs().DialogSuperShop().OnHide();
+    Dialogs().DialogSuperShop<SuperShop>().OnHide();
     Dialogs().DialogShop<BaseDialog>().OnShow();
 }
 

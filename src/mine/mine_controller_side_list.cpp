@@ -5,7 +5,7 @@
 #include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
-#include "meta/expedition/expedition_controller.h"
+#include "mine/expedition_status.h"
 #include "mine/mine_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/shop/iap_package_controller.h"
@@ -56,7 +56,7 @@ void MineController::UpdateCheckButtonList() {
     }
     Show(*ButtonPrestigeMine, listOpen && currentPrestigeAvailableMineOrder != -1);
 
-    const bool complete = Game().ExpeditionController->ExpeditionState == ExpeditionState::Completed;
+    const bool complete = Use<ExpeditionStatus>().IsExpeditionComplete();
     Show(*ButtonExpedition, listOpen && Save().UnlockedExpedition && (!Save().CurrentExpedition || complete));
     ExpeditionCompleteIcon->SetActive(ButtonExpedition->GetNode().IsActiveSelf() && complete);
 

@@ -3,9 +3,9 @@
 #include "mine/managers/base_manager_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/station_hints.h"
-#include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "model/mine_model.h"
 #include "model/stations/station_model.h"
+#include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
 #include "shell/widgets/level_text_controller.h"
 

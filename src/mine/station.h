@@ -6,8 +6,8 @@
 
 namespace vosk {
 
+class BaseDialog;
 class BaseManagerController;
-class DialogUpgrade;
 class LevelTextController;
 class StationModel;
 struct ManagerSavegame;
@@ -51,7 +51,7 @@ protected:
     /// 0 until the station is bought or first shown.
     virtual int& SavedLevel() const = 0;
     virtual std::shared_ptr<ManagerSavegame> SavedManager() const = 0;
-    virtual DialogUpgrade& UpgradeDialog() const = 0;
+    virtual BaseDialog& UpgradeDialog() const = 0;
 
 private:
     void OnClickLevelUp();

@@ -2,7 +2,7 @@
 
 // How the stations lead the new player: tutorial pointers, and shines on their buttons.
 
-#include "mine_dialogs/tutorial/tutorial_controller.h"
+#include "shell/tutorial/tutorial_controller.h"
 
 namespace vosk {
 

@@ -1,22 +1,24 @@
-#include "shell/register.h"
+#include "mine_dialogs/register.h"
 
 #include "data/constants/data_resources.h"
 #include "mine_dialogs/boosts/dialog_boost_overview.h"
 #include "mine_dialogs/boosts/dialog_shop.h"
-#include "mine_dialogs/boosts/dialog_shop_item.h"
+#include "mine_dialogs/boosts/dialog_x2_ad_boost.h"
 #include "mine_dialogs/managers/dialog_manager.h"
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
 #include "mine_dialogs/overview/dialog_mine_overview.h"
 #include "mine_dialogs/settings/dialog_setting.h"
 #include "mine_dialogs/settings/dialog_setting_statistic.h"
-#include "mine_dialogs/tutorial/tutorial_arrow_controller.h"
+#include "mine_dialogs/shop/dialog_super_shop.h"
+#include "mine_dialogs/shop/dialog_super_shop_item.h"
 #include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "mine_dialogs/upgrade/dialog_upgrade_item.h"
+#include "shell/dialogs/dialog_shop_item.h"
 
 namespace vosk {
 
-void RegisterMineDialogs([[maybe_unused]] Templates& templates) {
+void RegisterMineDialogs(Templates& templates) {
     using namespace DATA_RESOURCES::PREFAB;
 
     // Managers, upgrades and boosts.
@@ -29,10 +31,13 @@ void RegisterMineDialogs([[maybe_unused]] Templates& templates) {
     templates.Register(DIALOG_SHOP, DialogShop::BuildView);
     templates.Register(DIALOG_BOOST_OVERVIEW, DialogBoostOverview::BuildView);
     templates.Register(DIALOG_SHOP_ITEM, DialogShopItem::BuildView);
+    templates.Register(DIALOG_x2_AD_BOOST, Dialogx2AdBoost::BuildView);
 
-    // Tutorial and settings.
-    templates.Register(TUTORIAL_ARROW, TutorialArrowController::BuildView);
-    templates.Register(TUTORIAL_ARROW_UI, TutorialArrowUIController::BuildView);
+    // The shop of super cash, chests and skill points.
+    templates.Register(DIALOG_SUPER_SHOP, DialogSuperShop::BuildView);
+    templates.Register(DIALOG_SUPER_SHOP_ITEM, DialogSuperShopItem::BuildView);
+
+    // Settings.
     templates.Register(DIALOG_SETTING, DialogSetting::BuildView);
     templates.Register(DIALOG_SETTING_STATISTIC, DialogSettingStatistic::BuildView);
 }

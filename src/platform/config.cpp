@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "platform/files.h"
 
@@ -18,7 +18,8 @@ struct Config::Object {
     std::string place;  ///< What goes before a key in a message.
 
     /// Null when it is missing.
-    const Json* Find(std::string_view key, bool (*fits)(const Json&), std::string_view kind) const {
+    template <class Fits>
+    const Json* Find(std::string_view key, Fits fits, std::string_view kind) const {
         const auto found = members.find(key);
         if (found == members.end()) return nullptr;
         if (!fits(*found)) throw std::runtime_error(fmt::format("{}{} must be {}", place, key, kind));
@@ -40,8 +41,13 @@ bool IsArrayOf(const Json& value) {
     return value.is_array() && std::all_of(value.begin(), value.end(), Is<IsKind>);
 }
 
-bool IsInt(const Json& value) {
-    return value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
+/// Whether `value` is a number from `min` to `max`; a whole one if `T` is.
+template <class T>
+auto IsNumberFrom(T min, T max) {
+    return [min, max](const Json& value) {
+        const bool isKind = std::is_integral_v<T> ? value.is_number_integer() : value.is_number();
+        return isKind && value.get<double>() >= min && value.get<double>() <= max;
+    };
 }
 
 }  // namespace
@@ -93,13 +99,14 @@ bool Config::GetBool(std::string_view key, bool fallback) const {
     return value ? value->get<bool>() : fallback;
 }
 
-int Config::GetInt(std::string_view key, int fallback) const {
-    const Json* value = object_->Find(key, IsInt, "a whole number");
+int Config::GetInt(std::string_view key, int fallback, int min, int max) const {
+    const Json* value =
+        object_->Find(key, IsNumberFrom(min, max), fmt::format("a whole number from {} to {}", min, max));
     return value ? value->get<int>() : fallback;
 }
 
-double Config::GetNumber(std::string_view key, double fallback) const {
-    const Json* value = object_->Find(key, Is<&Json::is_number>, "a number");
+double Config::GetNumber(std::string_view key, double fallback, double min, double max) const {
+    const Json* value = object_->Find(key, IsNumberFrom(min, max), fmt::format("a number from {} to {}", min, max));
     return value ? value->get<double>() : fallback;
 }
 

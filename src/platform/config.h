@@ -24,8 +24,9 @@ public:
     bool Has(std::string_view key) const;
 
     bool GetBool(std::string_view key, bool fallback = false) const;
-    int GetInt(std::string_view key, int fallback = 0) const;
-    double GetNumber(std::string_view key, double fallback = 0) const;
+    /// A number must lie from `min` to `max`, or it is refused as one of the wrong kind.
+    int GetInt(std::string_view key, int fallback, int min, int max) const;
+    double GetNumber(std::string_view key, double fallback, double min, double max) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     std::vector<std::string> GetStrings(std::string_view key) const;
 

@@ -54,7 +54,9 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK) return;
     // A plain error from a fixed statement means that the file lacks what the statement names.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw Error(sqlite3_errmsg(connection_.get()), isDamage);
+    // A write that the disk refuses is nearly always for want of room: a full disk, a quota or a limit on file sizes.
+    const bool isFull = result == SQLITE_FULL || sqlite3_extended_errcode(connection_.get()) == SQLITE_IOERR_WRITE;
+    throw Error(sqlite3_errmsg(connection_.get()), isDamage, isFull);
 }
 
 }  // namespace vosk

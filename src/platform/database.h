@@ -24,9 +24,11 @@ public:
     };
 
     struct Error : std::runtime_error {
-        Error(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+        Error(const std::string& message, bool isDamage, bool isFull = false)
+            : runtime_error(message), isDamage(isDamage), isFull(isFull) {}
 
         bool isDamage;  ///< The file's contents are at fault, not the disk or the permissions.
+        bool isFull;    ///< The disk refused to write: it is full, or the file is at its size limit.
     };
 
     Database(const std::string& file, Access access);

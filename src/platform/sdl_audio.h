@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/sound_file.h"
 #include "engine/host/audio.h"
-
-struct Mix_Chunk;
+#include "platform/sound_mixer.h"
 
 namespace vosk {
 
@@ -15,7 +15,8 @@ class Assets;
 }
 class EventLog;
 
-/// Sound through SDL's mixer. Until `OpenDevice` succeeds it is silent, and behaves the same in every other way.
+/// Sound through SDL's mixer, which hands the device to ours. Until `OpenDevice` succeeds it is silent, and behaves
+/// the same in every other way.
 class SdlAudio final : public engine::Audio {
 public:
     SdlAudio(const engine::Assets& assets, EventLog& events);
@@ -32,14 +33,14 @@ public:
     void StopLoop() override;
 
 private:
-    using Samples = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
-
     /// Records the event. Null when there is nothing to play.
-    Mix_Chunk* Begin(std::string_view clip, bool loop);
+    const engine::SoundFile* Begin(std::string_view clip, bool loop);
 
     const engine::Assets& assets_;
     EventLog& events_;
-    std::map<std::string, Samples, std::less<>> clips_;  ///< Null samples while there is no device.
+    /// Empty sounds while there is no device. Each keeps its place, for the mixer plays from it.
+    std::map<std::string, std::unique_ptr<engine::SoundFile>, std::less<>> clips_;
+    SoundMixer mixer_;
     bool open_ = false;
 };
 

@@ -1,5 +1,10 @@
 #include "platform/stored_preferences.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <ctime>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -12,6 +17,8 @@ using engine::Log;
 using Values = engine::Preferences::Values;
 
 constexpr const char* JournalSuffix = "-wal";
+/// Besides the newest copy, the first copies of this many days of play.
+constexpr int DayCopies = 3;
 
 Database OpenForWriting(const std::string& file) {
     Database database(file, Database::Access::ReadWrite);
@@ -31,6 +38,15 @@ Values ReadAll(Database& database) {
     return values;
 }
 
+/// By this process, which may run with other rights than the user who started it.
+bool MayWrite(const fs::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::string FolderOf(const std::string& file) {
+    return fs::absolute(file).parent_path();
+}
+
 /// Renames a damaged file, with its journal, to a name that is not taken.
 void SetAside(const std::string& file, std::string_view reason) {
     std::string aside;
@@ -43,16 +59,38 @@ void SetAside(const std::string& file, std::string_view reason) {
 /// Empty when the file is missing, or was damaged and has been set aside.
 std::optional<Values> ReadStore(const std::string& file) {
     if (!fs::exists(file)) return std::nullopt;
+    const bool hasJournal = fs::exists(file + JournalSuffix);
     try {
         // Only a store that was not closed has a journal to replay. Any other is read without touching it.
-        Database database =
-            fs::exists(file + JournalSuffix) ? OpenForWriting(file) : Database(file, Database::Access::Snapshot);
+        Database database = hasJournal ? OpenForWriting(file) : Database(file, Database::Access::Snapshot);
         return ReadAll(database);
     } catch (const Database::Error& error) {
-        if (!error.isDamage) throw std::runtime_error(fmt::format("cannot read {}: {}", file, error.what()));
-        SetAside(file, error.what());
-        return std::nullopt;
+        if (error.isDamage) {
+            SetAside(file, error.what());
+            return std::nullopt;
+        }
+        if (hasJournal && !MayWrite(FolderOf(file))) {
+            throw std::runtime_error(fmt::format(
+                "cannot read {}: the profile folder {} is not writable, and the store must be written once to finish "
+                "what was being written when the game stopped. Make the folder writable and start again",
+                file, FolderOf(file)));
+        }
+        throw std::runtime_error(fmt::format("cannot read {}: {}", file, error.what()));
     }
+}
+
+/// The local day, as the player lives it.
+std::tm DayOf(std::time_t instant) {
+    std::tm day{};
+    localtime_r(&instant, &day);
+    return day;
+}
+
+bool ChangedToday(const std::string& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return false;
+    const std::tm changed = DayOf(status.st_mtime), today = DayOf(std::time(nullptr));
+    return changed.tm_year == today.tm_year && changed.tm_yday == today.tm_yday;
 }
 
 }  // namespace
@@ -61,7 +99,6 @@ StoredPreferences::StoredPreferences(std::string file, Watcher watcher)
     : file_(std::move(file)), watcher_(std::move(watcher)) {
     if (auto values = ReadStore(file_)) {
         Load(std::move(*values));
-        TakeCopy();
     } else {
         Restore();
     }
@@ -72,7 +109,12 @@ StoredPreferences::StoredPreferences(std::string file, Watcher watcher)
     }
 }
 
+std::chrono::steady_clock::duration StoredPreferences::FailingFor() const {
+    return failingSince_ ? std::chrono::steady_clock::now() - *failingSince_ : std::chrono::steady_clock::duration{};
+}
+
 void StoredPreferences::Close() {
+    Retry();
     closed_ = true;
     database_.reset();
 }
@@ -88,24 +130,59 @@ void StoredPreferences::OnDeleteAll() {
     Flush();
 }
 
-void StoredPreferences::TakeCopy() {
+void StoredPreferences::Retry() {
+    if (!unwritten_.empty() || wipePending_) Flush();
+}
+
+std::string StoredPreferences::CopyFile(int age) const {
+    return age == 0 ? file_ + ".copy" : fmt::format("{}.copy.{}", file_, age);
+}
+
+std::vector<Values> StoredPreferences::Copies() {
+    std::vector<Values> copies;
+    for (int age = 0; age <= DayCopies; ++age) {
+        try {
+            if (auto values = ReadStore(CopyFile(age))) copies.push_back(std::move(*values));
+        } catch (const std::runtime_error& error) {
+            Log("Preferences: {}", error.what());
+        }
+    }
+    return copies;
+}
+
+void StoredPreferences::KeepCopy() {
+    if (closed_) return;
     const std::string draft = CopyFile() + ".new";
     try {
         fs::remove(draft);
-        database_ = OpenForWriting(file_);
+        if (!database_) database_ = OpenForWriting(file_);
         database_->Run("VACUUM INTO ?", {draft});
         fs::rename(draft, CopyFile());
+        KeepDayCopy();
     } catch (const std::runtime_error& error) {
         Log("Preferences: no copy of {} was taken: {}", file_, error.what());
+        std::error_code ignored;
+        fs::remove(draft, ignored);
         database_.reset();
     }
 }
 
+/// So that one bad save, or a few on one day, cannot reach every copy.
+void StoredPreferences::KeepDayCopy() const {
+    if (ChangedToday(CopyFile(1))) return;
+    const std::string draft = CopyFile(1) + ".new";
+    fs::copy_file(CopyFile(), draft, fs::copy_options::overwrite_existing);
+    for (int age = DayCopies; age > 1; --age) {
+        if (fs::exists(CopyFile(age - 1))) fs::rename(CopyFile(age - 1), CopyFile(age));
+    }
+    fs::rename(draft, CopyFile(1));
+}
+
 void StoredPreferences::Restore() {
-    auto values = ReadStore(CopyFile());
-    if (!values) return;
-    Log("Preferences: using the copy from the last sound start, {}", CopyFile());
-    Load(std::move(*values));
+    std::vector<Values> copies = Copies();
+    if (copies.empty()) return;
+    Log("Preferences: using the newest sound copy of {}", file_);
+    Load(std::move(copies.front()));
     for (const auto& [key, value] : All()) unwritten_.insert(key);
     Flush();
 }
@@ -125,10 +202,23 @@ void StoredPreferences::Flush() {
         Tell(Access::Written, unwritten_);
         unwritten_.clear();
         wipePending_ = false;
+        if (failingSince_) Log("Preferences: writing {} works again", file_);
+        failingSince_.reset();
+        SetWriteFailure({});
     } catch (const Database::Error& error) {
         Log("Preferences: writing {} failed ({}); the next write tries again", file_, error.what());
         database_.reset();  // Closing rolls back.
+        if (!failingSince_) failingSince_ = std::chrono::steady_clock::now();
+        SetWriteFailure(WhyUnwritten(error));
     }
+}
+
+std::string StoredPreferences::WhyUnwritten(const Database::Error& error) const {
+    if (error.isFull) return "the disk is full";
+    const std::string folder = FolderOf(file_);
+    if (!MayWrite(folder) || (fs::exists(file_) && !MayWrite(file_)))
+        return fmt::format("{} cannot be written", folder);
+    return fmt::format("the disk reports \"{}\"", error.what());
 }
 
 void StoredPreferences::Tell(Access access, const std::set<std::string>& keys) const {

@@ -8,9 +8,7 @@ namespace vosk {
 std::string DurationText(std::int64_t seconds) {
     // Of two parts the smaller is rounded, so that a boost of 14399 s reads "4h" and not "3h 59m".
     const std::int64_t step = seconds >= TIME::DAY ? TIME::HOUR : seconds >= TIME::HOUR ? TIME::MINUTE : 1;
-    std::string text = NumberFormatter::FormatTimeString((seconds + step / 2) / step * step);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+    return NumberFormatter::FormatTimeString((seconds + step / 2) / step * step);
 }
 
 }  // namespace vosk

@@ -1,15 +1,12 @@
-#include "shell/register.h"
+#include "services/register.h"
 
 #include "data/constants/data_resources.h"
 #include "services/ads/dialog_free_super_cash.h"
-#include "services/ads/dialog_x2_ad_boost.h"
 #include "services/rate/dialog_rate.h"
 #include "services/server/dialog_choose_save_game.h"
 #include "services/server/dialog_coupon.h"
 #include "services/shop/dialog_iap_content.h"
 #include "services/shop/dialog_iap_content_item.h"
-#include "services/shop/dialog_super_shop.h"
-#include "services/shop/dialog_super_shop_item.h"
 #include "services/social/dialog_friend.h"
 #include "services/social/dialog_friend_item.h"
 #include "services/social/dialog_invite_friend.h"
@@ -35,12 +32,9 @@ void RegisterServices(Templates& templates) {
     templates.Register(FRIEND_ICON_MINE_UI, FriendFBIconInMine::BuildMapView);
 
     // Ads, shop and offers.
-    templates.Register(DIALOG_x2_AD_BOOST, Dialogx2AdBoost::BuildView);
     templates.Register(DIALOG_FREE_SUPER_CASH, DialogFreeSuperCash::BuildView);
     templates.Register(DIALOG_IAP_CONTENT, DialogIAPContent::BuildView);
     templates.Register(DIALOG_IAP_CONTENT_ITEM, DialogIAPContentItem::BuildView);
-    templates.Register(DIALOG_SUPER_SHOP, DialogSuperShop::BuildView);
-    templates.Register(DIALOG_SUPER_SHOP_ITEM, DialogSuperShopItem::BuildView);
 }
 
 }  // namespace vosk

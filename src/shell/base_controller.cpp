@@ -3,8 +3,8 @@
 #include "data/data_utils.h"
 #include "data/my_utils.h"
 #include "engine/assets/assets.h"
-#include "meta/prestige/dialog_prestige.h"
 #include "model/mine_model.h"
+#include "shell/dialogs/prestige_dialog.h"
 #include "shell/effects/receive_effect.h"
 #include "shell/game.h"
 
@@ -124,7 +124,7 @@ void BaseController::OpenPrestigeDialog(int mineOrder) {
     if (mine.PrestigeCount >= Data().MineFactorsEntityParams.At(mine.MineIndex).Count() - 1) {
         return ShowToast(DATA_TEXT::MAX_PRESTIGE_REACH);
     }
-    DialogPrestige& dialog = Dialogs().DialogPrestige();
+    PrestigeDialog& dialog = Dialogs().DialogPrestige<PrestigeDialog>();
     dialog.OnShow();
     dialog.Init(mine.ContinentIndex, mine.MineIndex);
 }

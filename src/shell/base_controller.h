@@ -14,7 +14,7 @@
 
 namespace vosk {
 
-class DialogSkillShopItem;
+class SkillPointOffer;
 class ReceiveEffect;
 
 /// The base of the game's controllers, dialogs and scene pieces. It holds the wallet: the only code that changes the
@@ -35,7 +35,7 @@ public:
     void AddSuperCash(double superCash);
     /// Asks the player first, unless `type` is `None`; or offers the shop when there is too little.
     void UseSuperCash(double superCash, SpendSuperCashType type, Callback onConfirmPurchase,
-                      const ItemsEntity::Param* item = nullptr, const DialogSkillShopItem* skillShopItem = nullptr);
+                      const ItemsEntity::Param* item = nullptr, const SkillPointOffer* skillShopItem = nullptr);
     static void UseSuperCashSuccess(double superCash, Callback onConfirmPurchase = {});
     static bool CheckEnoughSuperCash(double amount);
 

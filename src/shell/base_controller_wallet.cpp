@@ -1,11 +1,11 @@
 #include "engine/scene/scene_manager.h"
-#include "services/analytics/analytic_controller.h"
-#include "services/server/api_helper.h"
+#include "shell/analytics.h"
 #include "shell/base_controller.h"
 #include "shell/dialogs/dialog_confirm_purchase.h"
 #include "shell/dialogs/dialog_not_enough_super_cash.h"
 #include "shell/effects/cash_fly_effect.h"
 #include "shell/game.h"
+#include "shell/purchase_charges.h"
 #include "shell/saturate.h"
 #include "shell/ui/layers.h"
 
@@ -67,7 +67,7 @@ void BaseController::AddSuperCash(double superCash) {
 }
 
 void BaseController::UseSuperCash(double superCash, SpendSuperCashType type, Callback onConfirmPurchase,
-                                  const ItemsEntity::Param* item, const DialogSkillShopItem* skillShopItem) {
+                                  const ItemsEntity::Param* item, const SkillPointOffer* skillShopItem) {
     if (!CheckEnoughSuperCash(superCash)) return Dialogs().DialogNotEnoughSuperCash().OnShow();
     if (type == SpendSuperCashType::None) return UseSuperCashSuccess(superCash, std::move(onConfirmPurchase));
 
@@ -220,9 +220,9 @@ void BaseController::AddCollectibleParts(int id, int parts) {
 
 void BaseController::PurchaseProductSuccess(const std::string& productID, const std::string& receipt, int value) {
     Log("{} {}", productID, value);
-    Game().AnalyticController->LogEventPurchase(productID, value);
-    Game().APIHelper->ChargeIAP(productID, receipt, value);
-    Game().AnalyticController->LogEvent(productID, "tier", Game().OpenShaftCount() + Save().CurrentMine * 100);
+    Use<Analytics>().LogEventPurchase(productID, value);
+    Use<PurchaseCharges>().ChargeIAP(productID, receipt, value);
+    Use<Analytics>().LogEvent(productID, "tier", Game().OpenShaftCount() + Save().CurrentMine * 100);
 }
 
 }  // namespace vosk

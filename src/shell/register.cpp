@@ -10,10 +10,10 @@
 #include "shell/effects/receive_effect.h"
 #include "shell/effects/shine.h"
 #include "shell/effects/twinkle.h"
-#include "shell/game_controller.h"
 #include "shell/startup/begin_controller.h"
 #include "shell/startup/bootrap.h"
 #include "shell/startup/load_controller.h"
+#include "shell/tutorial/tutorial_arrow_controller.h"
 
 namespace vosk {
 
@@ -23,7 +23,6 @@ void RegisterShell(SceneManager& scenes, Templates& templates) {
         scene.AddChild("Bootrap").Add<Bootrap>();
         scene.AddChild("BeginController").Add<BeginController>();
     });
-    scenes.Register(SCENE::INIT, [](Node& scene) { GameController::BuildView(scene.AddChild("GameController")); });
     scenes.Register(SCENE::LOAD, [](Node& scene) { LoadController::BuildView(scene.AddChild("LoadController")); });
 
     using namespace DATA_RESOURCES::PREFAB;
@@ -36,6 +35,8 @@ void RegisterShell(SceneManager& scenes, Templates& templates) {
     templates.Register(DIALOG_CONFIRM, DialogConfirm::BuildView);
     templates.Register(DIALOG_CONFIRM_PURCHASE, DialogConfirmPurchase::BuildView);
     templates.Register(DIALOG_NOT_ENOUGH_SUPER_CASH, DialogNotEnoughSuperCash::BuildView);
+    templates.Register(TUTORIAL_ARROW, TutorialArrowController::BuildView);
+    templates.Register(TUTORIAL_ARROW_UI, TutorialArrowUIController::BuildView);
 }
 
 }  // namespace vosk

@@ -5,12 +5,7 @@
 
 namespace vosk {
 
-// Each of the game's folders registers its own scenes and templates.
-
+// Each of the game's folders registers its own scenes and templates; the root's scene "Init" is registered above them.
 void RegisterShell(SceneManager& scenes, Templates& templates);
-void RegisterMine(SceneManager& scenes, Templates& templates);
-void RegisterMineDialogs(Templates& templates);
-void RegisterMeta(SceneManager& scenes, Templates& templates);
-void RegisterServices(Templates& templates);
 
 }  // namespace vosk

@@ -174,8 +174,13 @@ TEST_F(PlaytestTest, DescribesTheScreenInWindowPixels) {
 TEST_F(PlaytestTest, TheWallClockFollowsFramesExactlyUnlessFrozen) {
     Play("freeze on\n start\n wait 1");
     EXPECT_EQ(Now(), ManualClock().Now());
-    Play("freeze off\n wait 7\n clock -2");
-    EXPECT_EQ(Now(), ManualClock().Now() + 5 * TicksPerSecond);
+    Play("freeze off\n wait 7\n clock -20");
+    // The game's time never goes back: it runs on from where it was until the clock, set right again, reaches it.
+    EXPECT_EQ(Now(), ManualClock().Now() + 7 * TicksPerSecond);
+    Play("wait 1\n clock 20");
+    EXPECT_EQ(Now(), ManualClock().Now() + 8 * TicksPerSecond);
+    Play("clock 30");
+    EXPECT_EQ(Now(), ManualClock().Now() + 38 * TicksPerSecond);
 }
 
 TEST_F(PlaytestTest, AKillSavesNothingMoreAndACleanQuitDoes) {

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <ranges>
+#include <set>
 
 #include "bake/sound/mixer.h"
+#include "support/sound_meter.h"
 
 namespace vosk::bake {
 namespace {
@@ -47,7 +50,8 @@ TEST(ScoreTest, RefusesMistakes) {
         {"instrument drone\ntone 1 1", "would never end"},
         {"tune tempo=90\ntrack sine\nplay C4:8\ntrack sine\nplay C4:6", "a track has 6 steps, the first 8"},
         {"track sine\nplay -", "silent"},
-        {"effect loudness=2\ntrack sine\nplay A4", "lower its loudness"},
+        {"effect loudness=8\ntrack sine\nplay A4", "lower its loudness"},
+        {"tune loudness=2\ntrack sine\nplay A4:8", "lower its loudness"},
     };
     for (const auto& test : cases) {
         EXPECT_THAT([&] { Mix(Parse(test.first)); },
@@ -57,7 +61,12 @@ TEST(ScoreTest, RefusesMistakes) {
 
 TEST(MixerTest, ANoteIsInTuneAndRingsOnAcrossTheSeam) {
     // The note is held to the very end of a two-second loop, and dies away after it.
-    const Clip clip = Mix(Parse("tune tempo=60\ntrack sine\nplay -:2 A4:2"));
+    const Clip baked = Mix(Parse("tune tempo=60\ntrack sine\nplay -:2 A4:2"));
+    EXPECT_GT(baked.Length(), SamplesIn(2.05));
+    const Clip stored = Clip::FromWav(baked.ToWav());
+    EXPECT_EQ(stored.loopLength, SamplesIn(2));
+    EXPECT_EQ(stored.Length(), baked.Length());
+    const Clip clip = stored.Looped();
     const Samples& left = clip.channels[0];
     ASSERT_EQ(left.size(), SamplesIn(2));
     int rises = 0;
@@ -67,31 +76,56 @@ TEST(MixerTest, ANoteIsInTuneAndRingsOnAcrossTheSeam) {
     EXPECT_LT(std::max(Kink(left, 0), Kink(left, left.size() - 1)), clip.Peak() / 100);
 }
 
-TEST(BakedSoundTest, EffectsAreShortLevelAndSoftEdged) {
-    const std::map<std::string, Clip> effects = BakedClips("Effect");
-    EXPECT_EQ(effects.size(), 11);
-    for (const auto& [name, clip] : effects) {
-        SCOPED_TRACE(name);
-        EXPECT_LT(clip.Length(), SamplesIn(3));
-        EXPECT_LT(clip.Peak(), 0.6);
-        EXPECT_NEAR(clip.Loudness(EffectWindow), -18, 2.1);
-        for (const Samples& channel : clip.channels) {
-            EXPECT_NEAR(channel.front(), 0, 0.001);
-            EXPECT_NEAR(channel.back(), 0, 0.001);
-        }
+meter::Stereo Heard(const Clip& clip) {
+    const Clip looped = clip.Looped();
+    return {looped.channels[0], looped.channels[1]};
+}
+
+/// Every sample of a clip below -1 dB, and its first and last in silence.
+void ExpectCleanEdges(const Clip& clip) {
+    EXPECT_LE(meter::Decibels(meter::Peak(Heard(clip))), -1);
+    for (const Samples& channel : clip.channels) {
+        EXPECT_LE(std::abs(channel.front()), 1.0 / 32767);
+        EXPECT_LE(std::abs(channel.back()), 1.0 / 32767);
     }
 }
 
-TEST(BakedSoundTest, TunesAreLongEvenAndLoopWithoutAClick) {
+TEST(BakedSoundTest, EffectsAreShortLevelAndCarryOnASmallSpeaker) {
+    const std::map<std::string, Clip> effects = BakedClips("Effect");
+    EXPECT_EQ(effects.size(), 11);
+    // The rest mark the big moments. Those heard all the time are softer, but none sits far below the others.
+    const std::set<std::string> frequent = {"alert.wav", "click.wav", "score_counter.wav", "xuathienpopup.wav"};
+    std::map<std::string, double> onPhone;
+    for (const auto& [name, clip] : effects) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(clip.Length(), SamplesIn(3));
+        ExpectCleanEdges(clip);
+        const double loudness = meter::LoudestMoment(Heard(clip));
+        if (frequent.contains(name)) {
+            EXPECT_THAT(loudness, testing::AllOf(testing::Ge(-21), testing::Le(-13)));
+            continue;
+        }
+        EXPECT_THAT(loudness, testing::AllOf(testing::Ge(-13.5), testing::Le(-10.5)));
+        // A phone's speaker plays next to nothing of the bass; what it keeps must still be most of the sound.
+        onPhone[name] = meter::LoudestMoment(Heard(clip), meter::PhoneSpeakerHertz);
+        EXPECT_LE(loudness - onPhone[name], 2.5);
+    }
+    const double loudest = std::ranges::max(onPhone | std::views::values);
+    for (const auto& [name, loudness] : onPhone) EXPECT_GE(loudness, loudest - 2) << name;
+    EXPECT_GE(onPhone["phada.wav"], loudest - 0.5) << "the barrier's boom is the biggest moment";
+}
+
+TEST(BakedSoundTest, TunesAreLongEvenALittleUnderTheEffectsAndLoopWithoutAClick) {
     const std::map<std::string, Clip> tunes = BakedClips("Music");
     EXPECT_EQ(tunes.size(), 2);
-    for (const auto& [name, clip] : tunes) {
+    for (const auto& [name, baked] : tunes) {
         SCOPED_TRACE(name);
+        ExpectCleanEdges(baked);  // The first pass starts in silence; the next ones in the ring of the pass before.
+        const Clip clip = baked.Looped();
         EXPECT_GT(clip.Length(), SamplesIn(45));
-        EXPECT_LT(clip.Peak(), 0.4);  // With the loudest effect on top, still below full scale.
-        const float loudness = clip.Loudness(clip.Length());
-        EXPECT_NEAR(loudness, -24, 0.5);
-        EXPECT_LT(clip.Loudness(SamplesIn(3)), loudness + 4);
+        const double loudness = meter::IntegratedLoudness(Heard(baked));
+        EXPECT_NEAR(loudness, -18, 0.5);
+        EXPECT_LT(meter::LoudestMoment(Heard(baked)), loudness + 6);
 
         for (const Samples& channel : clip.channels) {
             float nearby = 0;

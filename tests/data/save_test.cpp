@@ -29,7 +29,7 @@ TEST(SaveJson, AFreshGameIsStoredFieldByFieldInTheDeclaredOrder) {
         << text;
     EXPECT_NE(text.find(R"("Cash":10,"SandCash":10,"SakuraCash":10,"SuperCash":0,)"), npos);
     EXPECT_NE(text.find(R"("UnlockedExpedition":false,"Mines":null,"Inventory":{},)"), npos);
-    EXPECT_TRUE(text.ends_with(R"("ExpeditionChooseList":null,"CurrentExpedition":null})")) << text;
+    EXPECT_TRUE(text.ends_with(R"("ExpeditionChooseList":null,"CurrentExpedition":null,"LatestSeenTime":0})")) << text;
 
     EXPECT_EQ(ToJson(SettingData{}), R"({"HasLikeFanpage":false,"Sound":true,"Music":true,"Notification":true})");
 }
@@ -81,7 +81,9 @@ TEST(SaveJson, NestedRecordsAreStoredFieldByFieldInTheDeclaredOrder) {
                                "GroundManagerDictionary"}));
     EXPECT_NE(text.find(R"("ElevatorCurrentManager":-1,"GroundCurrentManager":-1,)"), npos);
     EXPECT_NE(text.find(R"("CollectibleSavegames":{"0":{"CollectibleId":0,"Level":0,"Parts":0}})"), npos);
-    EXPECT_NE(text.find(R"("CurrentExpedition":{"Rarity":0,"ItemID":[],"StartTime":0,"Duration":0}})"), npos);
+    EXPECT_NE(
+        text.find(R"("CurrentExpedition":{"Rarity":0,"ItemID":[],"StartTime":0,"Duration":0},"LatestSeenTime":0})"),
+        npos);
 }
 
 TEST(SaveJson, DictionariesKeepTheirOrderAndNumbersReadBackExactly) {
@@ -123,12 +125,135 @@ TEST(SaveJson, MissingMembersKeepTheirDefaultsAndUnknownOnesAreSkipped) {
     EXPECT_EQ(save->Mines[0], nullptr);
 }
 
+/// A game with something of every kind of member: mines with managers, cards, items, an expedition.
+SavegameData Varied() {
+    SavegameData save;
+    for (int order = 0; order < 2; ++order) {
+        auto mine = MineSavegame::Create(order);
+        mine->CorridorLevel = {12 + order, 4};
+        mine->ElevatorLevel = 9;
+        mine->CorridorManagerDictionary.Set(0, std::make_shared<ManagerSavegame>(ManagerSavegame{3, "Ann", 0, 77}));
+        mine->CorridorManagerOrder = 1;
+        save.Mines.push_back(mine);
+    }
+    save.Inventory = {{7, 8}, {2, 3}};
+    save.CollectibleSavegames = {{0, {0, 1, 4}}, {1, {1, 2, 0}}};
+    save.CouponSubmitList = {"spring"};
+    save.CurrentExpedition = std::make_shared<ExpeditionSavegame>(ExpeditionSavegame{ExpeditionRarity{1}, {5}, 9, 60});
+    save.SuperCash = 310;
+    save.Cash = 1234.5;
+    return save;
+}
+
+/// `text` with its first `from` replaced by `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, npos) << from;
+    return at == npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(SaveJson, AMemberThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
+    const std::string sound = ToJson(Varied());
+    const struct {
+        const char* from;
+        const char* to;
+        std::function<void(SavegameData&)> expected;
+    } cases[] = {
+        {R"("SuperCash":310)", R"("SuperCash":"2500")", [](SavegameData& s) { s.SuperCash = 0; }},
+        {R"("CurrentMine":0)", R"("CurrentMine":4294967296)", [](SavegameData&) {}},
+        {R"("CurrentMine":0)", R"("CurrentMine":2.5)", [](SavegameData&) {}},
+        {R"("Cash":1234.5)", R"("Cash":1e999)", [](SavegameData& s) { s.Cash = SavegameData::StartingCash; }},
+        {R"("ManagerName":"Ann")", R"("ManagerName":5)",
+         [](SavegameData& s) { s.Mines[0]->CorridorManagerDictionary.At(0)->ManagerName = ""; }},
+        {R"("ManagerName":"Ann")", R"("ManagerName":"\ud800")",
+         [](SavegameData& s) { s.Mines[0]->CorridorManagerDictionary.At(0)->ManagerName = ""; }},
+        {R"("CorridorLevel":[12,4])", R"("CorridorLevel":{"0":12})",
+         [](SavegameData& s) { s.Mines[0]->CorridorLevel.clear(); }},
+        {R"("CorridorLevel":[12,4])", R"("CorridorLevel":[12,true])",
+         [](SavegameData& s) {
+             s.Mines[0]->CorridorLevel = {12, 0};
+         }},
+        {R"("Inventory":{"7":8,"2":3})", R"("Inventory":[7,8])", [](SavegameData& s) { s.Inventory.Clear(); }},
+        {R"("Inventory":{"7":8,"2":3})", R"("Inventory":{"x":8,"2":3})",
+         [](SavegameData& s) {
+             s.Inventory = {{2, 3}};
+         }},
+        {R"("Inventory":{"7":8,"2":3})", R"("Inventory":{"7":"8","2":3})",
+         [](SavegameData& s) {
+             s.Inventory = {{2, 3}};
+         }},
+        {R"("CurrentExpedition":{)", R"("CurrentExpedition":7,"Other":{)",
+         [](SavegameData& s) { s.CurrentExpedition.reset(); }},
+        {R"("Mines":[{)", R"("Mines":["a mine",{)", [](SavegameData& s) { s.Mines.insert(s.Mines.begin(), nullptr); }},
+    };
+    for (const auto& test : cases) {
+        const Reading<SavegameData> reading = ReadSavegame(Replaced(sound, test.from, test.to));
+        ASSERT_TRUE(reading.record) << test.to << ": " << reading.fault;
+        EXPECT_EQ(reading.damaged, 1) << test.to;
+        SavegameData expected = SavegameFromJson(sound).value();
+        test.expected(expected);
+        EXPECT_EQ(ToJson(*reading.record), ToJson(expected)) << test.to;
+    }
+    EXPECT_EQ(ReadSavegame(sound).damaged, 0);
+}
+
+TEST(SaveJson, WhatIsDamagedOrMissingKeepsWhatTheRecordReadOverHolds) {
+    SavegameData copy = Varied();
+    copy.SuperCash = 200;
+    copy.Mines[1]->ElevatorLevel = 5;
+    copy.Inventory = {{7, 6}, {2, 1}, {9, 9}};
+    copy.CollectibleSavegames.At(1).Level = 1;
+    const std::string sound = ToJson(Varied());
+    // A flipped letter turns a key into one that no field has, and leaves that field missing.
+    std::string damaged = Replaced(sound, R"("SuperCash":310)", R"("SuperCas`":310)");
+    damaged = Replaced(damaged, R"("ElevatorLevel":9,"GroundLevel":0,"CorridorLevel":[13)",
+                       R"("ElevatorLevel":"9","GroundLevel":0,"CorridorLevel":[13)");
+    damaged = Replaced(damaged, R"("Inventory":{"7":8)", R"("Inventory":{"7":true)");
+    damaged = Replaced(damaged, R"("1":{"CollectibleId":1,"Level":2)", R"("1":{"CollectibleId":1,"Level":[2])");
+
+    const Reading<SavegameData> reading = ReadSavegame(damaged, copy);
+    ASSERT_TRUE(reading.record) << reading.fault;
+    EXPECT_EQ(reading.damaged, 4);
+    SavegameData expected = Varied();
+    expected.SuperCash = 200;
+    expected.Mines[1]->ElevatorLevel = 5;
+    expected.Inventory = {{7, 6}, {2, 3}};  // Only the entries that the text holds.
+    expected.CollectibleSavegames.At(1).Level = 1;
+    EXPECT_EQ(ToJson(*reading.record), ToJson(expected));
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int time = 0; time < times; ++time) repeated += text;
+    return repeated;
+}
+
 TEST(SaveJson, TextThatIsNoSavedGameIsRefused) {
-    for (const char* text :
-         {"", "not json", "[1,2]", R"({"Cash":"ten"})", R"({"CurrentMine":2.5})", R"({"CurrentMine":4294967296})",
-          R"({"Inventory":{"x":1}})",
-          R"({"Mines":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})"})
-        EXPECT_FALSE(SavegameFromJson(text)) << text;
+    const std::string sound = ToJson(Varied());
+    const std::string texts[] = {
+        "",
+        "not json",
+        "[1,2]",
+        R"({"Cash":5} and more)",
+        R"({"Cash":5,})",
+        R"({"Cash":05})",
+        R"({"ManagerName":"a)"
+        "\n"
+        R"(b"})",
+        sound.substr(0, sound.size() / 2),
+        R"({"Mines":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+        Replaced(sound, R"("Cash":1234.5)", R"("Cash":1234.5,"Pad":")" + std::string(LargestRecordBytes, ' ') + '"'),
+        Replaced(sound, R"("Mines":[)", R"("Mines":[)" + Repeated("{},", LargestRecordCount)),
+    };
+    for (const std::string& text : texts) {
+        const Reading<SavegameData> reading = ReadSavegame(text);
+        EXPECT_FALSE(reading.record) << text.substr(0, 200);
+        EXPECT_NE(reading.fault, "") << text.substr(0, 200);
+    }
+    EXPECT_TRUE(SavegameFromJson(R"( {"Name":"\u00e9\ud83d\ude00\n", "Cash" : -0.5e1 } )"));
+    EXPECT_TRUE(
+        SavegameFromJson(Replaced(sound, R"("Mines":[)", R"("Mines":[)" + Repeated("{},", LargestRecordCount - 20))));
+    EXPECT_EQ(SavegameFromJson(R"({"Cash":-0.5e1})")->Cash, -5);
 }
 
 class SaveRepair : public ::testing::Test, public tables::Sandbox {
@@ -230,6 +355,14 @@ TEST_F(SaveRepair, MendsWhatWouldBreakEveryLaterStart) {
          [](const SavegameData& s) { return s.CurrentExpedition == nullptr; }},
         {"a worn card that is not owned", [](SavegameData& s) { s.CurrentActiveGroundCard = 15; },
          [](const SavegameData& s) { return s.CurrentActiveGroundCard == 10; }},
+        {"a game from before the latest time was kept",
+         [](SavegameData& s) {
+             s.LatestSeenTime = 0;
+             s.Mines[0]->MineLastTimeVisit = 5 * engine::TicksPerDay;
+             s.DailyRewardLastTime = 7 * engine::TicksPerDay;
+             s.FreeCashWatchAdEndTime = 9 * engine::TicksPerDay;  // Still to come.
+         },
+         [](const SavegameData& s) { return s.LatestSeenTime == 7 * engine::TicksPerDay; }},
     };
     for (const Case& test : cases) {
         SavegameData save = Played();
@@ -243,6 +376,15 @@ TEST_F(SaveRepair, MendsWhatWouldBreakEveryLaterStart) {
     }
 }
 
+/// Keeps its copies in memory, as the platform's keeps them in files.
+class CopyingPreferences : public engine::Preferences {
+public:
+    std::vector<Values> Copies() override { return copies; }
+    void KeepCopy() override { copies.insert(copies.begin(), All()); }
+
+    std::vector<Values> copies;
+};
+
 class Persistence : public ::testing::Test {
 protected:
     /// Starts the game on what the preferences hold now.
@@ -252,12 +394,14 @@ protected:
         return *data;
     }
 
-    engine::Preferences preferences;
+    CopyingPreferences preferences;
     engine::Provide<engine::Preferences> providedPreferences{preferences};
     engine::ManualClock clock;
     engine::Provide<engine::WallClock> providedClock{clock};
     std::optional<DataManager> data;
 };
+
+constexpr const char* SaveKey = PLAYER_PEF::SAVE_GAME_DATA;
 
 TEST_F(Persistence, TheFirstStartWritesAFreshGameAndSettings) {
     const DataManager& game = Start();
@@ -283,16 +427,59 @@ TEST_F(Persistence, AGameIsReadBackAsItWasWritten) {
     EXPECT_TRUE(second.SettingData.Sound());
 }
 
-TEST_F(Persistence, TextThatCannotBeReadIsKeptAsideAndTheGameStartsAfresh) {
-    preferences.SetString(PLAYER_PEF::SAVE_GAME_DATA, R"({"Cash":)");
+TEST_F(Persistence, TextThatCannotBeReadIsKeptAsideAndTheGameStartsAfreshWithoutACopy) {
+    preferences.SetString(SaveKey, R"({"Cash":)");
     preferences.SetString(PLAYER_PEF::SETTING_DATA, "[]");
     const DataManager& game = Start();
 
-    EXPECT_EQ(preferences.GetString(std::string(PLAYER_PEF::SAVE_GAME_DATA) + PLAYER_PEF::UNREADABLE_SUFFIX),
-              R"({"Cash":)");
+    EXPECT_EQ(preferences.GetString(std::string(SaveKey) + PLAYER_PEF::UNREADABLE_SUFFIX), R"({"Cash":)");
     EXPECT_EQ(preferences.GetString(std::string(PLAYER_PEF::SETTING_DATA) + PLAYER_PEF::UNREADABLE_SUFFIX), "[]");
     EXPECT_EQ(game.SavegameData.Cash, 10);
-    EXPECT_EQ(preferences.GetString(PLAYER_PEF::SAVE_GAME_DATA), ToJson(game.SavegameData));
+    EXPECT_EQ(game.SavegameDamage.kind, StoredDamage::Kind::Unreadable);
+    EXPECT_EQ(game.SavegameDamage.copyAge, StoredDamage::NoCopy);
+    EXPECT_EQ(preferences.GetString(SaveKey), ToJson(game.SavegameData));
+    EXPECT_TRUE(preferences.copies.empty()) << "a start that found damage took a copy";
+
+    // A later failure keeps the first text too.
+    preferences.SetString(SaveKey, "{");
+    Start();
+    EXPECT_EQ(preferences.GetString(std::string(SaveKey) + PLAYER_PEF::UNREADABLE_SUFFIX), R"({"Cash":)");
+    EXPECT_EQ(preferences.GetString(std::string(SaveKey) + PLAYER_PEF::UNREADABLE_SUFFIX + "-2"), "{");
+}
+
+TEST_F(Persistence, ADamagedTextFallsBackOnTheNewestSoundCopy) {
+    DataManager& first = Start();
+    first.SavegameData.Cash = 500;
+    first.SavegameData.SuperCash = 40;
+    first.Savegame();
+    Start();  // Read soundly: this becomes the newest copy.
+    ASSERT_EQ(preferences.copies.size(), 2u);
+
+    data->SavegameData.Cash = 900;
+    data->SavegameData.SuperCash = 60;
+    data->Savegame();
+    const std::string played = preferences.GetString(SaveKey);
+
+    // Half written, the text cannot be read: the copy takes its place.
+    preferences.SetString(SaveKey, played.substr(0, played.size() / 2));
+    const DataManager& restored = Start();
+    EXPECT_EQ(restored.SavegameDamage.kind, StoredDamage::Kind::Unreadable);
+    EXPECT_EQ(restored.SavegameDamage.copyAge, 0);
+    EXPECT_EQ(restored.SavegameData.Cash, 500);
+    EXPECT_EQ(preferences.copies.size(), 2u) << "a copy was replaced by a save that was not read soundly";
+
+    // One member of the wrong kind takes the copy's value, and the rest is as it was played.
+    preferences.SetString(SaveKey, Replaced(played, R"("SuperCash":60)", R"("SuperCash":"60")"));
+    const DataManager& mended = Start();
+    EXPECT_EQ(mended.SavegameDamage.kind, StoredDamage::Kind::Mended);
+    EXPECT_EQ(mended.SavegameData.Cash, 900);
+    EXPECT_EQ(mended.SavegameData.SuperCash, 40);
+
+    // An unreadable newest copy gives way to an older one.
+    preferences.copies.insert(preferences.copies.begin(), engine::Preferences::Values{{SaveKey, std::string("{")}});
+    preferences.SetString(SaveKey, "");
+    EXPECT_EQ(Start().SavegameData.Cash, 500);
+    EXPECT_EQ(data->SavegameDamage.copyAge, 1);
 }
 
 TEST_F(Persistence, CashIsReadAndWrittenByContinent) {

@@ -43,6 +43,10 @@ TEST(TextLayout, AlignsEachLineAndCentresTheCapitals) {
     EXPECT_NEAR(LayOut("ab", {.outline = 0.1F, .align = TextAlign::Right}, box).letters[0].pen.x, 90, 0.01);
 
     const TextLayout two = LayOut("a\n<align=center>b", {.align = TextAlign::Left, .valign = TextVAlign::Top}, box);
+    // Blanks at the end hang: a centred "ab " stands where "ab" does, and fits where it fits.
+    EXPECT_NEAR(LayOut("ab  ", {}, box).letters[0].pen.x, centred.x, 0.01);
+    EXPECT_FALSE(LayOut("ab ", {}, {100, 200}).overflows);
+
     EXPECT_NEAR(two.letters[0].pen.x, -200, 0.01);
     EXPECT_NEAR(two.letters[0].pen.y, 200 - 57.5 - 35, 0.01);
     EXPECT_NEAR(two.letters[1].pen.x, -25, 0.01);

@@ -61,9 +61,9 @@ TEST_F(DailyReward, TheNextDayIsDueAfterMidnightAndTheCycleWrapsRound) {
     Play("wait 0.5");
     for (const auto* day : Dialog().DailyRewardItems) EXPECT_FALSE(day->IconComplete->GetNode().IsActiveSelf());
 
-    // A clock set back to another day makes it due again.
+    // A clock set back to another day makes nothing due again.
     Play("clock -172800\n wait 0.1");
-    EXPECT_TRUE(Dialog().ButtonCollect->IsInteractable());
+    EXPECT_FALSE(Dialog().ButtonCollect->IsInteractable());
 }
 
 TEST_F(DailyReward, Gallery) {

@@ -87,7 +87,7 @@ TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
     for (int order = 5; order < 15; ++order) EXPECT_FALSE(Shows(Area(order).CommonInArea->GetNode())) << order;
 
     // Sakura is for sale too, but Grass comes first.
-    Play("tap SandOffer/Button");
+    Play("reveal SandOffer/Button\n tap SandOffer/Button");
     EXPECT_THAT(TextAt("ToastText"), HasSubstr("Unlock All Mines In Grass Continent First!"));
     EXPECT_EQ(Save().Cash, 5000);
 }

@@ -3,9 +3,9 @@
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
 #include "mine_dialogs/boosts/dialog_shop.h"
-#include "mine_dialogs/boosts/dialog_shop_item.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
+#include "shell/dialogs/dialog_shop_item.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
 

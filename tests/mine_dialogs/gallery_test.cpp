@@ -10,10 +10,10 @@
 #include "mine_dialogs/overview/dialog_mine_overview.h"
 #include "mine_dialogs/settings/dialog_setting.h"
 #include "mine_dialogs/settings/dialog_setting_statistic.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
-#include "mine_dialogs/tutorial/tutorial_dialog_controller.h"
 #include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
+#include "shell/tutorial/tutorial_dialog_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {

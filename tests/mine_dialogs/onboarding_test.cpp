@@ -5,8 +5,8 @@
 
 #include "data/constants/const.h"
 #include "engine/core/preferences.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {

@@ -3,7 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 #include "engine/host/http.h"
+#include "platform/database.h"
 #include "support/local_server.h"
 
 namespace vosk {
@@ -20,6 +23,12 @@ const std::string Ada = "data[UserId]=ada";
 std::string Record(const std::string& id, const std::string& name, const std::string& score = "90") {
     return "data[Name]=" + name + "&data[UserId]=" + id + "&data[UrlAvatar]=&data[Rank]=3&data[Score]=" + score +
            "&data[CurrentMine]=4&data[CurrentShaft]=12&data[CurrentContinent]=1&data[IsMe]=1";
+}
+
+std::string Purchase(const std::string& id) {
+    return "data[UserId]=" + id +
+           "&data[Receipt]=r&data[DeviceId]=d&data[DevicePlatform]=Android&data[PackageName]=package.gold1"
+           "&data[PackageValue]=5&data[CurrentContinent]=0&data[CurrentMine]=0&data[CurrentShaft]=3";
 }
 
 std::string Upload(const std::string& savegame) {
@@ -62,11 +71,14 @@ TEST_F(ServerTest, ServesAPlayerOnlyWithTheProofOfTheirFirstRequest) {
     for (const std::string& wrong : {OtherProof, std::string()}) {
         EXPECT_EQ(Post("update", Record("ada", "Eve"), wrong).status, 403);
         EXPECT_EQ(Post("saveGame", Upload("{}"), wrong).status, 403);
+        EXPECT_EQ(Post("chargeIAP", Purchase("ada"), wrong).status, 403);
         const auto load = Post("loadGame", Ada, wrong);
         EXPECT_EQ(load.status, 403);
         EXPECT_THAT(load.body, Not(HasSubstr("own")));
     }
     EXPECT_EQ(Post("update", Record("newcomer", "Eve"), "").status, 403);
+    EXPECT_EQ(Post("chargeIAP", Purchase("newcomer"), "").status, 403);
+    EXPECT_EQ(Post("chargeIAP", Purchase(""), "").status, 200);
     EXPECT_EQ(Post("update", Record("sample-1", "Eve"), OtherProof).status, 403);
 
     EXPECT_EQ(Ask("loadGame", Ada)["SaveGame"], R"({"own":1})");
@@ -75,6 +87,43 @@ TEST_F(ServerTest, ServesAPlayerOnlyWithTheProofOfTheirFirstRequest) {
     const std::string stored = ReadWholeFile(server.File("server.db")).value();
     EXPECT_NE(stored.find("Ada"), std::string::npos);
     EXPECT_EQ(stored.find(Proof), std::string::npos);
+}
+
+TEST_F(ServerTest, OnlyAnUploadClaimsAnUnusedId) {
+    const auto load = Post("loadGame", Ada, OtherProof);
+    EXPECT_EQ(load.status, 200);
+    EXPECT_THAT(load.body, Not(HasSubstr("SaveGame")));
+
+    EXPECT_EQ(Post("saveGame", Upload(R"({"own":1})")).status, 200);
+    EXPECT_EQ(Post("loadGame", Ada, OtherProof).status, 403);
+    EXPECT_EQ(Ask("loadGame", Ada)["SaveGame"], R"({"own":1})");
+
+    // A purchase report is an upload.
+    EXPECT_EQ(Post("chargeIAP", Purchase("bea"), OtherProof).status, 200);
+    EXPECT_EQ(Post("update", Record("bea", "Bea")).status, 403);
+}
+
+TEST_F(ServerTest, KeepsOnlyTheNewestPurchaseReportsOfEachPlayer) {
+    server.Stop();
+    {
+        server::Store store(server.File("server.db"));
+        for (const auto& [id, kept] :
+             {std::pair{"ada", server::Store::PurchasesPerPlayer}, std::pair{"", server::Store::AnonymousPurchases}}) {
+            for (int report = 0; report < kept + 3; ++report) {
+                store.AddPurchase({.userId = id, .receipt = std::to_string(report)});
+            }
+        }
+        store.AddPurchase({.userId = "bea", .receipt = "0"});
+    }
+    Database stored(server.File("server.db"), Database::Access::ReadWrite);
+    std::map<std::string, std::pair<int, int>> reports;  // By player: how many, and the oldest.
+    stored.Run("SELECT user_id, count(*), min(CAST(receipt AS INTEGER)) FROM purchases GROUP BY user_id", {},
+               [&](std::span<Database::Value> row) {
+                   reports[std::get<std::string>(row[0])] = {std::get<int>(row[1]), std::get<int>(row[2])};
+               });
+    EXPECT_EQ(reports["ada"], std::pair(server::Store::PurchasesPerPlayer, 3));
+    EXPECT_EQ(reports[""], std::pair(server::Store::AnonymousPurchases, 3));
+    EXPECT_EQ(reports["bea"], std::pair(1, 0));
 }
 
 TEST_F(ServerTest, GivesEachKnownFriendOnceAndNeverAsThePlayer) {
@@ -127,7 +176,8 @@ TEST_F(ServerTest, DoesNotStartOnATakenAddressOrWithAFaultyCoupon) {
     EXPECT_THROW(server::HttpServer(LocalServer::Host(), LocalServer::Port, {}), std::runtime_error);
 
     for (const char* coupons : {R"({"a":{"itemType":1,"itemValue":5}})", R"({"a":{"itemType":0,"itemValue":"5"}})",
-                                R"({"a":{"itemType":0}})", R"({"A":{"itemType":0,"itemValue":5}})"}) {
+                                R"({"a":{"itemType":0}})", R"({"A":{"itemType":0,"itemValue":5}})",
+                                R"({"a":{"itemType":0,"itemValue":-5}})", R"({"a":{"itemType":100,"itemValue":5}})"}) {
         ReplaceFile(server.File("faulty.json"), coupons);
         EXPECT_THROW(server::LoadCoupons(server.File("faulty.json")), std::runtime_error) << coupons;
     }

@@ -6,10 +6,10 @@
 
 #include "engine/ui/image.h"
 #include "mine/boosts/boost_controller.h"
+#include "mine_dialogs/boosts/dialog_x2_ad_boost.h"
 #include "services/ads/ad_button_controller.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/dialog_free_super_cash.h"
-#include "services/ads/dialog_x2_ad_boost.h"
 #include "services/remote/remote_settings.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"

@@ -2,13 +2,13 @@
 // folder.
 
 #include "support/gallery_test.h"
+#include "mine_dialogs/boosts/dialog_x2_ad_boost.h"
+#include "mine_dialogs/shop/dialog_super_shop.h"
 #include "services/ads/dialog_free_super_cash.h"
-#include "services/ads/dialog_x2_ad_boost.h"
 #include "services/rate/dialog_rate.h"
 #include "services/server/dialog_choose_save_game.h"
 #include "services/server/dialog_coupon.h"
 #include "services/shop/dialog_iap_content.h"
-#include "services/shop/dialog_super_shop.h"
 #include "services/shop/iap_package_controller.h"
 #include "services/social/dialog_friend.h"
 #include "services/social/dialog_invite_friend.h"

@@ -35,7 +35,7 @@ TEST_F(Notices, APauseLeavesOneDailyReminderForNineTomorrow) {
     EXPECT_EQ(Count(events, R"("action":"schedule")"), 1);
     EXPECT_EQ(Count(events, R"("action":"cancel")"), 1) << "the first one is replaced";
     EXPECT_THAT(events,
-                HasSubstr(R"("title":"Your Rewards Await","text":"Receive your rewards today: x2 Income for 1h!")"));
+                HasSubstr(R"("title":"Your Rewards Await","text":"Receive your rewards today: x2 Income for 1h !")"));
     const Ticks due = DateOf(Now()) + TicksPerDay + 9 * TicksPerHour;
     EXPECT_THAT(events, HasSubstr(fmt::format(R"("delaySeconds":{})", SecondsOf(due - Now()))));
 }

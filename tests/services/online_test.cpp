@@ -7,6 +7,7 @@
 
 #include "data/links.h"
 #include "engine/ui/text_input.h"
+#include "platform/database.h"
 #include "platform/files.h"
 #include "services/server/api_helper.h"
 #include "services/server/dialog_choose_save_game.h"
@@ -255,6 +256,11 @@ TEST_F(Online, TheFormsGoOverTheWireAsTheServerReadsThem) {
                              "&data%5BDevicePlatform%5D=Android&data%5BPackageName%5D=package.gold1"
                              "&data%5BPackageValue%5D=5&data%5BCurrentContinent%5D=0&data%5BCurrentMine%5D=0"
                              "&data%5BCurrentShaft%5D=3"));
+    int kept = 0;
+    Database(server.File("server.db"), Database::Access::ReadWrite)
+        .Run("SELECT count(*) FROM purchases WHERE user_id = ?", {id},
+             [&kept](std::span<Database::Value> row) { kept = std::get<int>(row[0]); });
+    EXPECT_EQ(kept, 1) << "the server turned the report down";
 }
 
 TEST_F(Online, AServerThatIsDownSlowOrTalksRubbishHarmsNothing) {

@@ -34,5 +34,18 @@ echo '{"http": ' >"$profile/config.json"
 refused "config.json is malformed" "$game"
 echo '{"http": {"timeoutSeconds": "soon"}}' >"$profile/config.json"
 refused "http.timeoutSeconds must be a number" "$game"
+# Every number has a range.
+while read -r section key value range; do
+    echo "{\"$section\": {\"$key\": $value}}" >"$profile/config.json"
+    refused "$section.$key must be $range" "$game"
+done <<'END'
+server port -1 a whole number from 1 to 65535
+server port 65536 a whole number from 1 to 65535
+http timeoutSeconds 1e300 a number from 0.1 to 600
+http timeoutSeconds 0 a number from 0.1 to 600
+analytics maxBytes 10 a whole number from 1024 to 1073741824
+ads videoSeconds 0 a number from 0.1 to 600
+ads loadSeconds -1 a number from 0 to 600
+END
 
 exit $failed

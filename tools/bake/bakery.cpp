@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view SharedFolder = "Shared/";
 constexpr std::size_t BytesPerTexel = 4;
-constexpr int SoundRevision = 2;  ///< Raise it when the synthesiser changes how the same score sounds.
+constexpr int SoundRevision = 3;  ///< Raise it when the synthesiser changes how the same score sounds.
 
 /// One run over the sources.
 class Bakery {

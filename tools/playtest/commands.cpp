@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/scene_manager.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "platform/stored_preferences.h"
 #include "playtest/arguments.h"
 #include "playtest/expectation.h"
@@ -16,6 +15,7 @@
 #include "playtest/sight.h"
 #include "playtest/target.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 
 namespace vosk::playtest {
 namespace {

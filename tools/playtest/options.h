@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/register_game.h"
 #include "engine/core/wall_clock.h"
 #include "engine/ui/screen.h"
+#include "game/register_game.h"
 
 namespace vosk::playtest {
 

@@ -56,7 +56,7 @@ Api::Reply Api::Refuse(const Refusal& refusal) {
 
 std::string Api::Route(const Request& request) {
     const auto& [path, body, proof] = request;
-    if (path == "/chargeIAP.php") return ChargeIap(Form(body));
+    if (path == "/chargeIAP.php") return ChargeIap(Form(body), proof);
     if (path == "/update.php") return Update(Form(body), proof);
     if (path == "/getInfo.php") return GetInfo(Form(body));
     if (path == "/saveGame.php") return SaveGame(Form(body), proof);
@@ -65,25 +65,33 @@ std::string Api::Route(const Request& request) {
     throw Refusal(Status::NotFound, "there is no such endpoint");
 }
 
-const std::string& Api::ConfirmedUser(const Form& form, const std::string& proof) {
-    const std::string& userId = form.Text("UserId");
+Owner Api::Confirm(const std::string& userId, const std::string& proof, bool uploads) {
     if (userId.empty()) throw Refusal(Status::BadRequest, "UserId is empty");
-    if (proof.size() < ShortestProof || !store_.Confirm(userId, proof)) {
-        throw Refusal(Status::Forbidden, "the player could not be confirmed");
-    }
+    const Owner owner = proof.size() < ShortestProof ? Owner::Other
+                        : uploads                    ? store_.Claim(userId, proof)
+                                                     : store_.OwnerOf(userId, proof);
+    if (owner == Owner::Other) throw Refusal(Status::Forbidden, "the player could not be confirmed");
+    return owner;
+}
+
+const std::string& Api::Uploader(const Form& form, const std::string& proof) {
+    const std::string& userId = form.Text("UserId");
+    Confirm(userId, proof, true);
     return userId;
 }
 
-std::string Api::ChargeIap(const Form& form) {
-    store_.AddPurchase({.userId = form.Text("UserId"),
-                        .receipt = form.Text("Receipt", LongestReceipt),
-                        .deviceId = form.Text("DeviceId"),
-                        .platform = form.Text("DevicePlatform"),
-                        .product = form.Text("PackageName"),
-                        .dollars = form.Number("PackageValue"),
-                        .continent = form.Number("CurrentContinent", 0, ContinentCount - 1),
-                        .mineOrder = form.Number("CurrentMine", 0, MineCount - 1),
-                        .shafts = form.Number("CurrentShaft")});
+std::string Api::ChargeIap(const Form& form, const std::string& proof) {
+    Purchase purchase{.receipt = form.Text("Receipt", LongestReceipt),
+                      .deviceId = form.Text("DeviceId"),
+                      .platform = form.Text("DevicePlatform"),
+                      .product = form.Text("PackageName"),
+                      .dollars = form.Number("PackageValue"),
+                      .continent = form.Number("CurrentContinent", 0, ContinentCount - 1),
+                      .mineOrder = form.Number("CurrentMine", 0, MineCount - 1),
+                      .shafts = form.Number("CurrentShaft")};
+    // A report that names a player is theirs to make.
+    if (!form.Text("UserId").empty()) purchase.userId = Uploader(form, proof);
+    store_.AddPurchase(purchase);
     return Done;
 }
 
@@ -94,7 +102,7 @@ std::string Api::Update(const Form& form, const std::string& proof) {
                         .continent = form.Number("CurrentContinent", 0, ContinentCount - 1),
                         .mine = form.Number("CurrentMine", 0, MinesPerContinent - 1),
                         .shafts = form.Number("CurrentShaft")};
-    record.userId = ConfirmedUser(form, proof);
+    record.userId = Uploader(form, proof);
     store_.PutRecord(record);
     return Done;
 }
@@ -113,12 +121,13 @@ std::string Api::GetInfo(const Form& form) {
 std::string Api::SaveGame(const Form& form, const std::string& proof) {
     const std::string& savegame = form.Text("SaveGame", Form::AnyLength);
     if (!IsJsonObject(savegame)) throw Refusal(Status::BadRequest, "SaveGame is not a JSON object");
-    store_.PutSavegame(ConfirmedUser(form, proof), savegame);
+    store_.PutSavegame(Uploader(form, proof), savegame);
     return Done;
 }
 
 std::string Api::LoadGame(const Form& form, const std::string& proof) {
-    const auto savegame = store_.FindSavegame(ConfirmedUser(form, proof));
+    const std::string& userId = form.Text("UserId");
+    const auto savegame = Confirm(userId, proof, false) == Owner::Sender ? store_.FindSavegame(userId) : std::nullopt;
     return savegame ? Json{{"success", true}, {"SaveGame", *savegame}}.dump() : Failure("nothing has been saved yet");
 }
 

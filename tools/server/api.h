@@ -33,7 +33,7 @@ public:
 
 private:
     // Each reads its whole form before it writes anything, and gives the reply's text.
-    std::string ChargeIap(const Form& form);
+    std::string ChargeIap(const Form& form, const std::string& proof);
     std::string Update(const Form& form, const std::string& proof);
     std::string GetInfo(const Form& form);
     std::string SaveGame(const Form& form, const std::string& proof);
@@ -41,8 +41,11 @@ private:
     std::string Redeem(const Form& form) const;
 
     std::string Route(const Request& request);
+    /// Whose the id is, or a `Refusal` if `proof` shows that it is another's. An upload first claims an id that nobody
+    /// owns; a load never does, or whoever looked first would own it.
+    Owner Confirm(const std::string& userId, const std::string& proof, bool uploads);
     /// The form's user id, once `proof` has shown it to be the sender's.
-    const std::string& ConfirmedUser(const Form& form, const std::string& proof);
+    const std::string& Uploader(const Form& form, const std::string& proof);
 
     std::mutex mutex_;
     Store store_;

@@ -21,6 +21,11 @@ constexpr const char* Samples = R"({
 }
 )";
 
+/// Types the game does not know are kept, and give nothing.
+constexpr int HighestItemType = 99;
+/// A gift, never a fortune.
+constexpr double LargestAmount = 1e15;
+
 bool HasCapital(const std::string& code) {
     return std::ranges::any_of(code, [](unsigned char letter) { return std::isupper(letter) != 0; });
 }
@@ -40,11 +45,11 @@ Coupons LoadCoupons(const std::string& file) {
             throw std::runtime_error(file + ": " + code + " needs an itemType and an itemValue");
         }
         Coupon& coupon = coupons[code];
-        coupon.itemType = ItemType{entry.GetInt("itemType")};
+        coupon.itemType = ItemType{entry.GetInt("itemType", 0, 0, HighestItemType)};
         if (CouponValueIsText(coupon.itemType)) {
             coupon.itemValue = entry.GetString("itemValue");
         } else {
-            coupon.itemValue = entry.GetNumber("itemValue");
+            coupon.itemValue = entry.GetNumber("itemValue", 0, 0, LargestAmount);
         }
     }
     return coupons;

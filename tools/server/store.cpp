@@ -19,6 +19,7 @@ constexpr std::array Schema{
     " continent INTEGER, mine INTEGER, shafts INTEGER)",
     "CREATE TABLE IF NOT EXISTS purchases (user_id TEXT, receipt TEXT, device_id TEXT, platform TEXT, product TEXT,"
     " dollars INTEGER, continent INTEGER, mine_order INTEGER, shafts INTEGER, reported_at TEXT)",
+    "CREATE INDEX IF NOT EXISTS purchases_by_user ON purchases (user_id)",
 };
 
 /// No proof hashes to this, so nobody can take over a sample friend.
@@ -37,20 +38,25 @@ Store::Store(const std::string& file) : database_(file, Database::Access::ReadWr
     for (const char* statement : Schema) database_.Run(statement);
     database_.Run("BEGIN");
     for (const SampleFriend& sample : SampleFriends) {
-        Claim(sample.id, Unclaimable);
+        ClaimWithHash(sample.id, Unclaimable);
         PutRecord({sample.id, sample.name, Links::Current().AvatarUrl(sample.id), sample.score, sample.continent,
                    sample.mine, sample.shafts});
     }
     database_.Run("COMMIT");
 }
 
-bool Store::Confirm(const std::string& userId, const std::string& proof) {
-    const std::string hash = HashOf(proof);
-    Claim(userId, hash);
-    return FindText("SELECT hash FROM proofs WHERE user_id = ?", userId) == hash;
+Owner Store::OwnerOf(const std::string& userId, const std::string& proof) {
+    const auto hash = FindText("SELECT hash FROM proofs WHERE user_id = ?", userId);
+    if (!hash) return Owner::Nobody;
+    return *hash == HashOf(proof) ? Owner::Sender : Owner::Other;
 }
 
-void Store::Claim(const std::string& userId, const std::string& proofHash) {
+Owner Store::Claim(const std::string& userId, const std::string& proof) {
+    ClaimWithHash(userId, HashOf(proof));
+    return OwnerOf(userId, proof);
+}
+
+void Store::ClaimWithHash(const std::string& userId, const std::string& proofHash) {
     database_.Run("INSERT OR IGNORE INTO proofs VALUES (?, ?)", {userId, proofHash});
 }
 
@@ -83,6 +89,11 @@ void Store::AddPurchase(const Purchase& purchase) {
     database_.Run("INSERT INTO purchases VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, CURRENT_TIMESTAMP)",
                   {purchase.userId, purchase.receipt, purchase.deviceId, purchase.platform, purchase.product,
                    purchase.dollars, purchase.continent, purchase.mineOrder, purchase.shafts});
+    const int kept = purchase.userId.empty() ? AnonymousPurchases : PurchasesPerPlayer;
+    database_.Run(
+        "DELETE FROM purchases WHERE user_id = ?1 AND rowid NOT IN"
+        " (SELECT rowid FROM purchases WHERE user_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {purchase.userId, kept});
 }
 
 std::optional<std::string> Store::FindText(const char* sql, const std::string& userId) {

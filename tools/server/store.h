@@ -31,13 +31,23 @@ struct Purchase {
     int shafts = 0;
 };
 
+/// Whose an id is, as far as a proof shows.
+enum class Owner { Sender, Other, Nobody };
+
 /// All that the server remembers, in one SQLite file. It starts with the records of the sample friends.
 class Store {
 public:
     explicit Store(const std::string& file);
 
-    /// Whether `proof` is the player's. The first one shown for an id becomes theirs; only its hash is kept.
-    bool Confirm(const std::string& userId, const std::string& proof);
+    /// Reports of one player beyond these, and of players who have not signed in beyond `AnonymousPurchases` together,
+    /// are forgotten from the oldest on.
+    static constexpr int PurchasesPerPlayer = 100;
+    static constexpr int AnonymousPurchases = 1000;
+
+    /// Whether the sender of `proof` owns the id. Only its hash is kept.
+    Owner OwnerOf(const std::string& userId, const std::string& proof);
+    /// Gives an id that nobody owns to the sender of `proof`, and tells whose it is then.
+    Owner Claim(const std::string& userId, const std::string& proof);
 
     void PutRecord(const PlayerRecord& record);
     std::optional<PlayerRecord> FindRecord(const std::string& userId);
@@ -46,7 +56,7 @@ public:
     void AddPurchase(const Purchase& purchase);
 
 private:
-    void Claim(const std::string& userId, const std::string& proofHash);
+    void ClaimWithHash(const std::string& userId, const std::string& proofHash);
     /// The first column of the row, if any, that `sql` selects for a player.
     std::optional<std::string> FindText(const char* sql, const std::string& userId);
 

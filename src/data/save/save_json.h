@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,29 @@ namespace vosk {
 std::string ToJson(const SavegameData& savegame);
 std::string ToJson(const SettingData& settings);
 
-/// Nothing when the text is not such a record. Missing and null members keep their defaults, and unknown ones are
-/// skipped. A savegame may still hold anything: `RepairSavegame` makes it safe to play.
+/// A text is read only within these bounds, some hundred times what a late game holds (25 KB, and a thousand records:
+/// mines, managers, cards, expeditions). Within them the most hostile text is read in a fraction of a second, into
+/// some tens of megabytes.
+inline constexpr std::size_t LargestRecordBytes = 8 << 20;
+inline constexpr int LargestRecordCount = 100'000;
+
+/// What reading a stored text made of it.
+template <class Record>
+struct Reading {
+    std::optional<Record> record;  ///< Nothing when the text is no such record at all.
+    std::string fault;             ///< Why not, for the log.
+    /// The members that were missing, of the wrong kind or out of their range. Each kept what the record read over
+    /// held, so one bad member never costs the rest.
+    int damaged = 0;
+};
+
+/// Reads a text over a record: what the text holds and can be read replaces what `over` holds. The result may share
+/// its records with `over`. Unknown members are skipped. A savegame may still hold anything: `RepairSavegame` makes it
+/// safe to play.
+Reading<SavegameData> ReadSavegame(std::string_view text, SavegameData over = {});
+Reading<SettingData> ReadSettings(std::string_view text, SettingData over = {});
+
+/// Over fresh records; nothing when the text is not such a record. Null and damaged members keep their defaults.
 std::optional<SavegameData> SavegameFromJson(std::string_view text);
 std::optional<SettingData> SettingsFromJson(std::string_view text);
 

@@ -152,6 +152,26 @@ void RepairExpeditions(SavegameData& save, const MasterData& tables) {
     if (std::ranges::count(save.ExpeditionChooseList, nullptr) > 0) save.ExpeditionChooseList.clear();
 }
 
+/// Every instant that a save keeps as past was given by the game's clock, even in a save from before it kept its
+/// latest.
+void RepairSeenTime(SavegameData& save) {
+    engine::Ticks& latest = save.LatestSeenTime;
+    const auto seen = [&latest](engine::Ticks instant) { latest = std::max(latest, instant); };
+    for (const engine::Ticks instant :
+         {save.LastLoginTime, save.DailyRewardLastTime, save.ChestReceiveLastTime, save.ExpeditionRefreshTime,
+          save.ExpeditionLastTime, save.ExpeditionLastBoostTime, save.PackageSundayTime})
+        seen(instant);
+    if (save.CurrentExpedition) seen(save.CurrentExpedition->StartTime);
+    for (const auto& [factor, start] : save.BoostMultipleStartTime) seen(start);
+    for (const auto& mine : save.Mines) {
+        seen(mine->MineLastTimeVisit);
+        seen(mine->MileStoneStartTime);
+        for (const ManagerArea area : AllAreas) {
+            for (const auto& [buyOrder, manager] : mine->ManagerDictionary(area)) seen(manager->TimeActiveSkill);
+        }
+    }
+}
+
 }  // namespace
 
 void RepairSavegame(SavegameData& save, const MasterData& tables) {
@@ -161,6 +181,7 @@ void RepairSavegame(SavegameData& save, const MasterData& tables) {
     RepairSkills(save, tables);
     RepairCards(save, tables);
     RepairExpeditions(save, tables);
+    RepairSeenTime(save);
     save.UseCutScene = false;
     save.SavegameVersion = CONST::CURRENT_VERSION;
 }

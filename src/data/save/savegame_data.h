@@ -119,6 +119,10 @@ struct SavegameData {
     engine::Ticks ExpeditionLastBoostTime = 0;
     std::vector<std::shared_ptr<ExpeditionSavegame>> ExpeditionChooseList;  ///< Empty until first drawn.
     std::shared_ptr<ExpeditionSavegame> CurrentExpedition;                  ///< Running or completed; may be null.
+
+    /// The latest instant the game's clock has given. Time counts on from here and never back, so that a clock set back
+    /// and right again pays nothing twice.
+    engine::Ticks LatestSeenTime = 0;
 };
 
 }  // namespace vosk

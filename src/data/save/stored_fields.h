@@ -116,6 +116,7 @@ struct StoredFields {
         visit("ExpeditionLastBoostTime", save.ExpeditionLastBoostTime);
         visit("ExpeditionChooseList", save.ExpeditionChooseList);
         visit("CurrentExpedition", save.CurrentExpedition);
+        visit("LatestSeenTime", save.LatestSeenTime);
     }
 
     static void Visit(MaybeConst<SettingData> auto& settings, auto visit) {

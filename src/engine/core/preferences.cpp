@@ -25,6 +25,12 @@ void Preferences::Set(std::string_view key, Value value) {
     OnSet(values_.insert_or_assign(std::string(key), std::move(value)).first->first);
 }
 
+void Preferences::SetWriteFailure(std::string why) {
+    if (why == writeFailure_) return;
+    writeFailure_ = std::move(why);
+    OnWriteFailureChanged.Invoke();
+}
+
 void Preferences::DeleteAll() {
     values_.clear();
     OnDeleteAll();

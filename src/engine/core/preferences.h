@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
+#include "engine/core/listeners.h"
 #include "engine/core/service.h"
 
 namespace vosk::engine {
@@ -27,7 +29,18 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteAll();
 
+    /// Earlier states of the store that were found sound, newest first. A store in memory keeps none.
+    virtual std::vector<Values> Copies() { return {}; }
+    /// What the store holds now was read and found sound: it becomes the newest copy.
+    virtual void KeepCopy() {}
+
+    /// Why changes do not reach the disk, in a few plain words ("the disk is full"); empty while they do.
+    const std::string& WriteFailure() const { return writeFailure_; }
+    /// Told when changes stop reaching the disk, and when they reach it again.
+    Listeners<> OnWriteFailureChanged;
+
 protected:
+    void SetWriteFailure(std::string why);
     /// Takes over what was stored, without reporting it as changed.
     void Load(Values values) { values_ = std::move(values); }
     virtual void OnSet(const std::string& /*key*/) {}
@@ -37,6 +50,7 @@ private:
     void Set(std::string_view key, Value value);
 
     Values values_;
+    std::string writeFailure_;
 };
 
 inline Preferences& Prefs() {

@@ -177,8 +177,11 @@ private:
                 return betweenWords ? wordStart : i;
             }
         }
-        // Blanks may hang over the end of a wrapped line.
-        lines_.push_back(LineOf(first, width > room && wordStart == i ? lastWordEnd : i));
+        // Blanks hang over the end of a line: they take no room in it and do not move it off its alignment, as the
+        // blank that the time format writes after "1h " must not.
+        std::size_t end = width > room && wordStart == i ? lastWordEnd : i;
+        while (end > first && IsSpace(letters_[end - 1].code)) --end;
+        lines_.push_back(LineOf(first, end));
         return i + 1;
     }
 

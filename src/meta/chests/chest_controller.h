@@ -5,6 +5,7 @@
 
 #include "data/ordered_map.h"
 #include "data/tables/collectible_entities.h"
+#include "services/ads/ad_chests.h"
 #include "shell/base_controller.h"
 
 namespace vosk {
@@ -14,7 +15,7 @@ using ChestContents = std::vector<std::pair<int, int>>;
 
 /// Deals the cards of chests, and the free chests. It keeps nothing of its own: what it reads and writes is in the
 /// saved game and the tables.
-class ChestController : public BaseController {
+class ChestController : public BaseController, public AdChests {
 public:
     /// The unopened chests of every kind.
     int ChestCount() const;
@@ -35,12 +36,15 @@ public:
 
     /// After a paid-out video, once the workshop is open: perhaps a chest, less likely the more were won since the
     /// last daily chests.
-    void GenerateWatchAdChest();
+    void GenerateWatchAdChest() override;
     /// Normal, rare or epic; never legendary.
     static ChestType GenerateChest();
     /// The daily chests due now, one for each midnight since the last, at most five; stamps the grant when any are
     /// due. The caller adds them.
     static OrderedMap<ChestType, int> GenerateDailyChest();
+
+private:
+    Provide<AdChests> provided_{*this};
 };
 
 }  // namespace vosk

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "data/constants/const.h"
 #include "data/constants/data_resources.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/screen.h"
 #include "meta/chests/open_chest.h"
 #include "meta/chests/open_chest_effect.h"
 #include "shell/dialogs/background_dialog.h"
@@ -12,6 +15,20 @@ namespace {
 constexpr int CardColumns = 4;
 constexpr int CardRows = 3;
 constexpr Vec2 CardCell{210, 333};
+
+/// What a screen taller than 1920 has to spare, from 0 to 1 at 2340.
+float Tallness() {
+    return std::clamp((engine::ScreenSize().y - 1920) / 420, 0.0F, 1.0F);
+}
+
+/// The chest grows into the height of a tall screen.
+float ChestScale() {
+    return 1.4F + 0.12F * Tallness();
+}
+/// The arrows stand under the row of chests, clear of the one cut off at the edge.
+Vec2 ArrowSpot() {
+    return {420, -(270 + 40 * Tallness())};
+}
 
 /// The chest of that kind, in its own pictures.
 ui::View Chest(OpenChest& dialog, int type) {
@@ -27,7 +44,7 @@ ui::View Chest(OpenChest& dialog, int type) {
             }
             dialog.ChestList.push_back(&effect);
         })
-        .Scale(1.4F)
+        .Scale(ChestScale())
         .Over(ui::Center);
 }
 
@@ -65,14 +82,16 @@ void OpenChest::BuildView(Node& root) {
                              .Width(600)
                              .At(Bottom, {0, -104})
                              .As(FIELD(dialog.TapHint)),
-                         IconButton("arrow_left", 120).Over(Left, {80, 0}).As(FIELD(dialog.ButtonBack)),
-                         IconButton("arrow_right", 120).Over(Right, {-80, 0}).As(FIELD(dialog.ButtonNext)),
+                         IconButton("arrow_left", 120)
+                             .Over(Center, {-ArrowSpot().x, ArrowSpot().y})
+                             .As(FIELD(dialog.ButtonBack)),
+                         IconButton("arrow_right", 120).Over(Center, ArrowSpot()).As(FIELD(dialog.ButtonNext)),
                      })
-                     .Height(620)
-                     .Span(Bottom, 260);
+                     .Height(620 + 240 * Tallness())
+                     .Span(Bottom, 260 + 60 * Tallness());
 
     View skip = Box({
-                        Plate({Outlined("Tap to continue", Small)}).Width(600).At(Bottom, {0, 156}),
+                        Plate({Outlined("Tap to continue", Large)}).Width(640).Height(104).At(Bottom, {0, 140}),
                     })
                     .Add<Image>()
                     .Tint(colors::Clear)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/save/savegame_data.h"
+#include "mine/expedition_status.h"
 #include "shell/base_controller.h"
 
 namespace vosk {
@@ -11,12 +12,14 @@ enum class ExpeditionState { Idle, InProgress, Completed };
 
 /// Offers expeditions and follows the one under way. All that lasts is in the saved game; the state is worked out
 /// from it at the start.
-class ExpeditionController : public BaseController {
+class ExpeditionController : public BaseController, public ExpeditionStatus {
 public:
     /// Not saved.
     vosk::ExpeditionState ExpeditionState = vosk::ExpeditionState::Idle;
     /// Whoever listens lives as long as the game controller.
     Listeners<> OnExpeditionStateChange;
+
+    bool IsExpeditionComplete() const override { return ExpeditionState == vosk::ExpeditionState::Completed; }
     /// With the ticks taken off.
     Listeners<Ticks> OnBoostExpeditionTime;
 
@@ -60,6 +63,8 @@ private:
     /// A save read back holds the expedition under way and the offer it was chosen from as two equal records; they
     /// are made one again.
     void ShareCurrentWithOffer();
+
+    Provide<ExpeditionStatus> provided_{*this};
 };
 
 }  // namespace vosk

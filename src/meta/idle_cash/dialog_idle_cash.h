@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "shell/dialogs/base_dialog.h"
+#include "mine/idle_cash_dialog.h"
 
 namespace vosk {
 
@@ -14,7 +14,7 @@ class UIButtonController;
 /// closes, or that amount times the laboratory's video factor once a video has paid out. Until then the amount waits
 /// in the mine's banked bonus, so that a game that ends before it is paid still owes it at the next return. It also
 /// hands out the daily chests that are due.
-class DialogIdleCash : public BaseDialog {
+class DialogIdleCash : public IdleCashDialog {
 public:
     Text* TextCash = nullptr;
     Text* TextIdleTime = nullptr;
@@ -33,8 +33,8 @@ public:
 
     static void BuildView(Node& root);
 
-    using BaseDialog::OnShow;
-    void OnShow(std::int64_t seconds, double cash, double cashBonus);
+    using IdleCashDialog::OnShow;
+    void OnShow(std::int64_t seconds, double cash, double cashBonus) override;
     /// Pays the showing's amount, unless it has been paid.
     void OnHide() override;
     /// The reward of the video: the amount times the factor, unless the showing has been paid.

@@ -12,8 +12,8 @@
 #include "meta/laboratory/skill_point_detail.h"
 #include "meta/world_map/pinch.h"
 #include "services/analytics/analytic_controller.h"
-#include "services/shop/dialog_super_shop.h"
 #include "services/shop/iap_package_controller.h"
+#include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -184,9 +184,7 @@ void ResearchLaboratory::ResetSkill() {
 }
 
 void ResearchLaboratory::OnClickSkillPointGroup() {
-    DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(ScrollViewPosition::SKILLS);
-    shop.OnShow();
+    ShowSuperShop(ScrollViewPosition::SKILLS);
 }
 
 void ResearchLaboratory::OnCashChangeCallback() {

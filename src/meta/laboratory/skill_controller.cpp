@@ -15,7 +15,6 @@ void SkillController::Awake() {
 void SkillController::OnSkillChanged() {
     // The income skills are read from the save by the models themselves.
     Game().UpdateStatIncreaseModel();
-    ResetParam();
     CalculateParam();
     SetManagerParams();
     // The barrier in view shows its price and its time with the new reductions; a hidden one reads them when shown.
@@ -25,52 +24,8 @@ void SkillController::OnSkillChanged() {
     }
 }
 
-std::map<ManagerEffect, double> SkillController::NoEffects() {
-    std::map<ManagerEffect, double> effects;
-    for (int effect = Index(ManagerEffect::GroundWalkingSpeedBoost);
-         effect <= Index(ManagerEffect::ElevatorUpgradeCostReduction); ++effect) {
-        effects.emplace(ManagerEffect{effect}, 0);
-    }
-    return effects;
-}
-
-std::map<ManagerArea, double> SkillController::NoAreas() {
-    std::map<ManagerArea, double> areas;
-    for (ManagerArea area : AllAreas) areas.emplace(area, 0);
-    return areas;
-}
-
-void SkillController::ResetParam() {
-    RockUnlockCostReduction = RockUnlockDurationReduction = PrestigeCostReduction = 0;
-    Adx2IdleCashFactor = AdBoostx2Factor = AdSingleBoostx2Duration = AdMaxBoostx2Duration = 0;
-    ManagerCostBoost = 0;
-    ManagerEffectBoost = NoEffects();
-    ManagerEffectDurationBoost = NoAreas();
-    ManagerCooldownBoost = NoAreas();
-}
-
 void SkillController::CalculateParam() {
-    for (const auto& [id, level] : Save().SkillSaveGame) {
-        const SkillEntity::Param& skill = Data().SkillDictionary.At(id);
-        // Only the present level counts, never the levels below it.
-        const double value = skill.ParamX.at(level - 1);
-        switch (skill.EffectId) {
-            case SkillType::RegionUnlockCost: RockUnlockCostReduction += value; break;
-            case SkillType::RegionUnlockDuration: RockUnlockDurationReduction += value; break;
-            case SkillType::PrestigeUpgradeCost: PrestigeCostReduction += value; break;
-            case SkillType::AdIdleCashFactor: Adx2IdleCashFactor += value; break;
-            case SkillType::AdBoostFactor: AdBoostx2Factor += value; break;
-            case SkillType::AdSingleBoostDuration: AdSingleBoostx2Duration += value; break;
-            case SkillType::AdMaxBoostDuration: AdMaxBoostx2Duration += value; break;
-            case SkillType::ManagerEffect: ManagerEffectBoost[ManagerEffect{skill.ParamY}] += value; break;
-            case SkillType::ManagerEffectDuration:
-                ManagerEffectDurationBoost[ManagerArea{skill.ParamY}] += value;
-                break;
-            case SkillType::ManagerCooldown: ManagerCooldownBoost[ManagerArea{skill.ParamY}] += value; break;
-            case SkillType::ManagerCost: ManagerCostBoost += value; break;
-            default: break;
-        }
-    }
+    static_cast<SkillBonuses&>(*this) = SumSkillBonuses(Save().SkillSaveGame, Data().SkillDictionary);
 }
 
 void SkillController::SetManagerParams() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/dialogs/base_dialog.h"
+#include "shell/dialogs/prestige_dialog.h"
 
 namespace vosk {
 
@@ -9,7 +9,7 @@ class UIButtonController;
 
 /// Offers to start a mine afresh, one prestige level higher: for a price in its continent's cash it pays super cash
 /// and raises the mine's income for good. `BaseController::OpenPrestigeDialog` opens it.
-class DialogPrestige : public BaseDialog {
+class DialogPrestige : public PrestigeDialog {
 public:
     Text* RestartMineText = nullptr;
     Text* CurrentFactor = nullptr;
@@ -26,8 +26,7 @@ public:
 
     static void BuildView(Node& root);
 
-    /// Fills it for the mine of that continent and index.
-    void Init(int continentID, int mineID);
+    void Init(int continentID, int mineID) override;
     void OnClickPrestige();
 
 protected:

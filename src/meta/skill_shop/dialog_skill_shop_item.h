@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/base_controller.h"
+#include "shell/dialogs/skill_point_offer.h"
 
 namespace vosk {
 
@@ -10,18 +10,15 @@ class UIButtonController;
 /// An offer of one or ten skill points of a continent, for its cash or for super cash. The price in cash grows with
 /// every point bought with cash there; no offer sells past the continent's cap. The skill shop and the super shop
 /// make twelve of them each, and refresh them with `UpdateData`.
-class DialogSkillShopItem : public BaseController {
+class DialogSkillShopItem : public SkillPointOffer {
 public:
     /// What it shows is what a purchase charges.
     CoinController* BuyCost = nullptr;
-    /// The continent's skill-point icon.
-    Text* ItemText = nullptr;
     Node* IconX10 = nullptr;
     Node* IconLock = nullptr;  ///< While the continent is not bought.
     UIButtonController* ButtonBuy = nullptr;
     Text* UnlockText = nullptr;
     vosk::ContinentType ContinentType{};
-    bool IsBuyx10 = false;
     bool BuyWithSuperCash = false;
     /// The purchase would pass the continent's cap.
     bool IsMaxSkillPoint = false;

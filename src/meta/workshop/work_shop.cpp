@@ -7,8 +7,8 @@
 #include "meta/workshop/dialog_ws_info.h"
 #include "meta/workshop/worker_card.h"
 #include "meta/workshop/worker_detail.h"
-#include "services/shop/dialog_super_shop.h"
 #include "services/shop/iap_package_controller.h"
+#include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -116,9 +116,7 @@ void WorkShop::OnPointerClick(const PointerEvent& event) {
 }
 
 void WorkShop::OnClickBuyChest() {
-    DialogSuperShop& shop = Dialogs().DialogSuperShop();
-    shop.SetCurrentScrollViewPosition(ScrollViewPosition::CHESTS);
-    shop.OnShow();
+    ShowSuperShop(ScrollViewPosition::CHESTS);
 }
 
 }  // namespace vosk

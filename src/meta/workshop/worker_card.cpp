@@ -83,7 +83,7 @@ void WorkerCard::UpdateData() {
         progress->SetFillAmount(need > 0 ? static_cast<float>(saved.Parts) / static_cast<float>(need) : 1);
         textCard->SetText(std::to_string(saved.Parts) + " / " + std::to_string(need));
     }
-    textValue->SetText(NumberFormatter::MinifyIncomeFactor(CurrentCardLevel().ProductionFactor) + "x");
+    textValue->SetText(NumberFormatter::MinifyIncomeFactor(CurrentCardLevel().ProductionFactor));
 }
 
 void WorkerCard::UpdateWorkerIcon() {

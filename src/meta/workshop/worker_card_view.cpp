@@ -23,7 +23,8 @@ void WorkerCard::BuildView(Node& root) {
                     .Height(56)
                     .Over(TopRight, {-64, -246})
                     .Hidden(),
-                Outlined({}, Huge).Tint(Sunny).Over(Center, {0, 20}).Hidden().As(FIELD(card.textCount)),
+                // The parts a chest gave, on the frame's top edge, clear of the portrait.
+                Outlined({}, Large).Tint(Sunny).Over(Top, {0, 14}).Hidden().As(FIELD(card.textCount)),
                 Icon("level_arrow", 96).Over(TopRight, {-30, -236}).Hidden().As(FIELD(card.levelUP)),
             })
             .Add<Image>()

@@ -43,6 +43,10 @@ void WorldMapController::Awake() {
     std::ranges::sort(AreaInMaps, {}, &AreaInMap::id);
 }
 
+Node& WorldMapController::FriendsPlace(int mineOrder) {
+    return *AreaInMaps.at(mineOrder)->FBFriend;
+}
+
 void WorldMapController::Start() {
     BaseWorldmapController::Start();
     background = viewPort->Get<Image>();
@@ -260,6 +264,11 @@ void WorldMapController::OnOpenSideBarCollect() {
     ButtonCollectTweener.Kill();
     ButtonCollectTweener = Animate(ButtonCollect->GetNode())
                                .LocalMoveX(ButtonCollectOriginalX() - SideBarCollect->TweenDelta(), TweenTime);
+    // The other tab goes with the map, out of the way.
+    ButtonPrestigeTweener.Kill();
+    ButtonPrestigeTweener = Animate(ButtonPrestige->GetNode())
+                                .LocalMoveX(ButtonPrestigeOriginalX() - SideBarCollect->TweenDelta(), TweenTime);
+    MakeWayForSideBar(-SideBarCollect->TweenDelta());
 }
 
 void WorldMapController::OnOpenSideBarPrestige() {
@@ -268,6 +277,10 @@ void WorldMapController::OnOpenSideBarPrestige() {
     ButtonPrestigeTweener.Kill();
     ButtonPrestigeTweener = Animate(ButtonPrestige->GetNode())
                                 .LocalMoveX(ButtonPrestigeOriginalX() - SideBarPrestige->TweenDelta(), TweenTime);
+    ButtonCollectTweener.Kill();
+    ButtonCollectTweener = Animate(ButtonCollect->GetNode())
+                               .LocalMoveX(ButtonCollectOriginalX() - SideBarPrestige->TweenDelta(), TweenTime);
+    MakeWayForSideBar(-SideBarPrestige->TweenDelta());
 }
 
 void WorldMapController::CloseSideBar() {
@@ -278,6 +291,12 @@ void WorldMapController::CloseSideBar() {
     ButtonPrestigeTweener.Kill();
     ButtonCollectTweener = Animate(ButtonCollect->GetNode()).LocalMoveX(ButtonCollectOriginalX(), TweenTime);
     ButtonPrestigeTweener = Animate(ButtonPrestige->GetNode()).LocalMoveX(ButtonPrestigeOriginalX(), TweenTime);
+    MakeWayForSideBar(0);
+}
+
+void WorldMapController::MakeWayForSideBar(float shift) {
+    MapTweener.Kill();
+    MapTweener = Animate(scrollRect->GetNode()).LocalMoveX(shift, TweenTime);
 }
 
 }  // namespace vosk

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "meta/world_map/base_worldmap_controller.h"
+#include "services/social/friend_places.h"
 
 namespace vosk {
 
@@ -15,7 +16,7 @@ class UIButtonController;
 
 /// The root of the scene "WorldMap", which lies over the mine: the fifteen mines on one picture, where mines and
 /// continents are bought and the player travels between them. It pans, and zooms by pinch or wheel.
-class WorldMapController : public BaseWorldmapController {
+class WorldMapController : public BaseWorldmapController, public MapFriendsPlaces {
 public:
     static constexpr float TweenTime = 0.2F;  ///< Seconds that the side bars and their buttons slide.
 
@@ -55,9 +56,11 @@ public:
 
     /// By mine order.
     std::vector<AreaInMap*> AreaInMaps;
+    Node& FriendsPlace(int mineOrder) override;
 
     Tween ButtonCollectTweener;
     Tween ButtonPrestigeTweener;
+    Tween MapTweener;
 
     static void BuildView(Node& root);
 
@@ -87,6 +90,8 @@ public:
     float ButtonPrestigeOriginalX();
     void OnOpenSideBarCollect();
     void OnOpenSideBarPrestige();
+    /// Slides the map aside by as much as a side bar travels, so that the bar covers none of its mines, or back.
+    void MakeWayForSideBar(float shift);
     void CloseSideBar();
 
     // Zooming.
@@ -105,6 +110,7 @@ protected:
     void Start() override;
 
 private:
+    Provide<MapFriendsPlaces> providedPlaces_{*this};
     void FixedUpdate() override;
 
     /// Pays for a continent whose first mine then comes free.

@@ -20,31 +20,41 @@ namespace {
 using namespace ui;
 
 /// The picture of the map, in its own pixels from the top left.
-constexpr Vec2 MapSize{1080, 2760};
+constexpr Vec2 MapSize{1080, 3420};
 constexpr float SideBarWidth = 760;
 constexpr float HudHeight = 152;
 constexpr float DockHeight = 224;
 /// Of the areas' pictures, so that five fit on an island with room between them.
 constexpr float AreaScale = 0.86F;
 
+/// An island's five areas stand in two columns with one between them, each clear of the others, and all clear of
+/// the side tabs, which keep a strip of beach down either edge of the map.
+constexpr float LeftColumn = 338;
+constexpr float RightColumn = 742;
+constexpr float RowStep = 272;
+constexpr std::array<float, ContinentCount> FirstRow{400, 1480, 2560};
+
+constexpr std::array<Vec2, MineCount> Places() {
+    std::array<Vec2, MineCount> places{};
+    for (int continent = 0; continent < ContinentCount; ++continent) {
+        const float top = FirstRow[continent];
+        const std::array<Vec2, MinesPerContinent> island{{{LeftColumn, top},
+                                                          {RightColumn, top},
+                                                          {MapSize.x / 2, top + RowStep},
+                                                          {LeftColumn, top + 2 * RowStep},
+                                                          {RightColumn, top + 2 * RowStep}}};
+        for (int i = 0; i < MinesPerContinent; ++i) places[continent * MinesPerContinent + i] = island[i];
+    }
+    return places;
+}
+
 /// Where each mine's area lies, by order.
-constexpr std::array<Vec2, MineCount> AreaPlaces{{
-    {280, 445},
-    {800, 440},
-    {540, 640},
-    {270, 850},
-    {810, 845},  // Grass
-    {280, 1345},
-    {800, 1340},
-    {540, 1495},
-    {270, 1640},
-    {810, 1635},  // Sand
-    {280, 1960},
-    {800, 1955},
-    {540, 2105},
-    {270, 2250},
-    {810, 2245},  // Sakura
-}};
+constexpr std::array<Vec2, MineCount> AreaPlaces = Places();
+
+/// The middle of a continent's island.
+constexpr Vec2 IslandMiddle(ContinentType continent) {
+    return {MapSize.x / 2, FirstRow[Index(continent)] + RowStep};
+}
 
 /// A point of the map picture, from its middle with y up.
 Vec2 OnMap(Vec2 pixel) {
@@ -124,21 +134,21 @@ View Scenery() {
                   pixel);
     };
     return Box({
-        at(Picture("Images/Map/Scenery/compass"), {130, 150}),
-        at(Picture("Images/Map/Scenery/ship"), {820, 1105}),
-        at(Picture("Images/Map/Scenery/whale"), {250, 2500}),
-        tree("grass", {960, 190}),
-        tree("sand", {110, 1120}),
-        tree("sakura", {960, 1790}),
-        tree("grass", {80, 2640}),
-        wave({400, 120}),
-        wave({700, 230}),
-        wave({560, 1080}),
-        wave({960, 1010}),
-        wave({380, 1800}),
-        wave({640, 2480}),
-        wave({900, 2620}),
-        wave({200, 2700}),
+        at(Picture("Images/Map/Scenery/compass"), {120, 110}),
+        at(Picture("Images/Map/Scenery/ship"), {860, 1230}),
+        at(Picture("Images/Map/Scenery/whale"), {250, 3370}),
+        tree("grass", {960, 110}),
+        tree("sand", {120, 1228}),
+        tree("sakura", {560, 2306}),
+        tree("grass", {900, 3372}),
+        wave({420, 96}),
+        wave({700, 150}),
+        wave({560, 1214}),
+        wave({330, 2296}),
+        wave({860, 2300}),
+        wave({620, 3380}),
+        wave({420, 3392}),
+        wave({180, 2320}),
     });
 }
 
@@ -175,7 +185,7 @@ View SideTab(std::string_view icon, std::string caption, Tone tone, Vec2 edge) {
     const Insets tucked{edge.x == 0 ? SideTabTuck : 0, 0, edge.x == 0 ? 0 : SideTabTuck, 0};
     return PushButton(tone,
                       Column({MenuIcon(icon, 72), Outlined(std::move(caption), Smallest)}).Spacing(0).Padding(tucked))
-        .Size(168, 160)
+        .Size(156, 152)
         .At(edge, {edge.x == 0 ? -SideTabTuck : SideTabTuck, 120});
 }
 
@@ -188,8 +198,8 @@ void WorldMapController::BuildView(Node& root) {
     Views areas;
     for (int order = 0; order < MineCount; ++order) areas.push_back(Area(order));
 
-    const Vec2 sandOffer = OnMap({540, 1480});
-    const Vec2 sakuraOffer = OnMap({540, 2100});
+    const Vec2 sandOffer = OnMap(IslandMiddle(ContinentType::Sand));
+    const Vec2 sakuraOffer = OnMap(IslandMiddle(ContinentType::Sakura));
     View picture = View("viewPort")
                        .Backed("Images/Map/Scenery/sea")
                        .Size(MapSize.x, MapSize.y)
@@ -225,8 +235,11 @@ void WorldMapController::BuildView(Node& root) {
     };
 
     Box({
+            // The open sea that a side bar slides over when the map makes way for it.
+            Solid(Color::Rgb(0x2496D6)).Stretch(),
+            // Between the two bars, so that what it scrolls into view is seen.
             View("ScrollView")
-                .Stretch()
+                .Stretch({0, HudHeight, 0, DockHeight})
                 .With({picture})
                 .Do([](Node& node) { node.Add<ScrollView>(node.Child(0), ScrollView::Axes::Both); })
                 .As(FIELD(map.scrollRect)),

@@ -7,15 +7,15 @@
 #include "engine/core/preferences.h"
 #include "engine/text/text.h"
 #include "engine/world/sprite_renderer.h"
-#include "meta/laboratory/skill_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/shafts/corridor_controller.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
+#include "model/skill_bonuses.h"
 #include "services/ads/ad_button_controller.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/notifications/local_notification_controller.h"
 #include "shell/dialogs/dialog_confirm_purchase.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/sprite_button_controller.h"
 
@@ -113,7 +113,7 @@ void MileStoneLockController::UpdateData() {
     SetLock(true);
     ShowInitGroup(true);
 
-    const SkillController& skills = *Game().SkillController;
+    const SkillBonuses& skills = Skills();
     duration = initDuration * static_cast<float>(1 - skills.RockUnlockDurationReduction / 100);
     TimeText->SetText(
         Format(DATA_TEXT::UNLOCK_TIME_TEXT, NumberFormatter::FormatTimeString(static_cast<std::int64_t>(duration))));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "meta/laboratory/skill_controller.h"
+#include "model/skill_bonuses.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -15,10 +15,6 @@ constexpr double MaxDurationBase = 115199.9934464;
 constexpr double ShortestIdleSeconds = 60;
 /// An ad boost that ended less than this long ago is still being played through, not come back to.
 constexpr double AdEndedWhileAwaySeconds = 0.5;
-
-SkillController& Skills() {
-    return *Game().SkillController;
-}
 
 }  // namespace
 

@@ -11,11 +11,9 @@
 namespace vosk {
 namespace {
 
-/// Whole seconds, in the short form, without the trailing blank.
+/// Whole seconds, in the short form.
 std::string TimeLeft(Ticks ticks) {
-    std::string text = NumberFormatter::FormatTimeString(std::int64_t{ticks / TicksPerSecond});
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+    return NumberFormatter::FormatTimeString(std::int64_t{ticks / TicksPerSecond});
 }
 
 }  // namespace

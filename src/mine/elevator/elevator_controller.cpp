@@ -6,9 +6,9 @@
 #include "mine/elevator/house_props.h"
 #include "mine/managers/elevator_manager_controller.h"
 #include "mine/mine_controller.h"
+#include "mine/station_dialogs.h"
 #include "mine/station_hints.h"
 #include "mine/warehouse/ground_controller.h"
-#include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "model/mine_model.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
@@ -36,8 +36,8 @@ std::shared_ptr<ManagerSavegame> ElevatorController::SavedManager() const {
     return MineSave().ElevatorManagerSavegame();
 }
 
-DialogUpgrade& ElevatorController::UpgradeDialog() const {
-    return Dialogs().DialogUpgradeElevator();
+BaseDialog& ElevatorController::UpgradeDialog() const {
+    return Use<StationDialogs>().Upgrade(ManagerArea::Elevator, 1);
 }
 
 void ElevatorController::Start() {

@@ -41,7 +41,7 @@ protected:
 private:
     int& SavedLevel() const override;
     std::shared_ptr<ManagerSavegame> SavedManager() const override;
-    DialogUpgrade& UpgradeDialog() const override;
+    BaseDialog& UpgradeDialog() const override;
 };
 
 }  // namespace vosk

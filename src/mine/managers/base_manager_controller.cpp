@@ -7,14 +7,14 @@
 #include "engine/render/skeleton_animation.h"
 #include "engine/text/text.h"
 #include "engine/world/sprite_renderer.h"
-#include "meta/laboratory/skill_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/station.h"
+#include "mine/station_dialogs.h"
 #include "mine/station_hints.h"
-#include "mine_dialogs/managers/dialog_manager.h"
-#include "mine_dialogs/managers/dialog_manager_item.h"
+#include "model/skill_bonuses.h"
 #include "model/stations/station_model.h"
 #include "services/analytics/analytic_controller.h"
+#include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
 #include "shell/widgets/sprite_button_controller.h"
 
@@ -32,12 +32,12 @@ void BaseManagerController::Start() {
 
 double BaseManagerController::ActiveTime() const {
     if (!ManagerParam) return 0;
-    return ManagerParam->ActiveTime * (1 + Game().SkillController->ManagerEffectDurationBoost.at(ManagerArea()) / 100);
+    return ManagerParam->ActiveTime * (1 + Skills().ManagerEffectDurationBoost.at(ManagerArea()) / 100);
 }
 
 double BaseManagerController::CooldownTime() const {
     if (!ManagerParam) return 0;
-    return ManagerParam->Cooldown * (1 - Game().SkillController->ManagerCooldownBoost.at(ManagerArea()) / 100);
+    return ManagerParam->Cooldown * (1 - Skills().ManagerCooldownBoost.at(ManagerArea()) / 100);
 }
 
 void BaseManagerController::LoadManagerSavegame(std::shared_ptr<vosk::ManagerSavegame> managerSavegame) {
@@ -153,8 +153,8 @@ void BaseManagerController::ClickStartEffect() {
 
 void BaseManagerController::OnStartEffect() {
     SetActiveEffect(EffectState::Active);
-    if (vosk::DialogManagerItem* card = DialogManagerItem) card->OnLoadManagerSaveGame();
-    if (vosk::DialogManagerItem* card = DialogMineOverviewItem) card->OnLoadManagerSaveGame();
+    if (vosk::DialogManagerItem* card = DialogManagerItem) Use<StationDialogs>().Reload(*card);
+    if (vosk::DialogManagerItem* card = DialogMineOverviewItem) Use<StationDialogs>().Reload(*card);
     Game().InvokeOnCashChangeCallback();
 }
 

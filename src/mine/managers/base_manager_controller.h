@@ -8,7 +8,7 @@
 
 namespace vosk {
 
-class DialogManager;
+class BaseDialog;
 class DialogManagerItem;
 class SpriteButtonController;
 class Station;
@@ -63,7 +63,7 @@ protected:
     virtual Station& GetStation() const = 0;
     /// Writes into the save who sits here.
     virtual void SaveSeat() = 0;
-    virtual DialogManager& ManagerDialog() const = 0;
+    virtual BaseDialog& ManagerDialog() const = 0;
 
 private:
     void Update() override;

@@ -2,9 +2,9 @@
 
 #include "data/save/mine_savegame.h"
 #include "mine/shafts/corridor_level_controller.h"
-#include "mine_dialogs/managers/dialog_manager.h"
-#include "mine_dialogs/tutorial/tutorial_type.h"
+#include "mine/station_dialogs.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_type.h"
 
 namespace vosk {
 
@@ -20,10 +20,8 @@ void CorridorManagerController::SaveSeat() {
     CorridorLevelController.MineSave().SetCorridorSavegame(CorridorLevelController.Tier(), ManagerSavegame->BuyOrder);
 }
 
-DialogManager& CorridorManagerController::ManagerDialog() const {
-    DialogManager& dialog = Dialogs().DialogManagerCorridor();
-    dialog.CurrentCorridorTier = CorridorLevelController.Tier();
-    return dialog;
+BaseDialog& CorridorManagerController::ManagerDialog() const {
+    return Use<StationDialogs>().Managers(ManagerArea::Corridor, CorridorLevelController.Tier());
 }
 
 }  // namespace vosk

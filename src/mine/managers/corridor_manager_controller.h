@@ -19,7 +19,7 @@ public:
 private:
     Station& GetStation() const override;
     void SaveSeat() override;
-    DialogManager& ManagerDialog() const override;
+    BaseDialog& ManagerDialog() const override;
 };
 
 }  // namespace vosk

@@ -2,9 +2,9 @@
 
 #include "data/save/mine_savegame.h"
 #include "mine/elevator/elevator_controller.h"
-#include "mine_dialogs/managers/dialog_manager.h"
-#include "mine_dialogs/tutorial/tutorial_type.h"
+#include "mine/station_dialogs.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_type.h"
 
 namespace vosk {
 
@@ -20,8 +20,8 @@ void ElevatorManagerController::SaveSeat() {
     ElevatorController.MineSave().SetElevatorManagerSavegame(ManagerSavegame);
 }
 
-DialogManager& ElevatorManagerController::ManagerDialog() const {
-    return Dialogs().DialogManagerElevator();
+BaseDialog& ElevatorManagerController::ManagerDialog() const {
+    return Use<StationDialogs>().Managers(ManagerArea::Elevator, 1);
 }
 
 }  // namespace vosk

@@ -1,10 +1,10 @@
 #include "mine/managers/ground_manager_controller.h"
 
 #include "data/save/mine_savegame.h"
+#include "mine/station_dialogs.h"
 #include "mine/warehouse/ground_controller.h"
-#include "mine_dialogs/managers/dialog_manager.h"
-#include "mine_dialogs/tutorial/tutorial_type.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_type.h"
 
 namespace vosk {
 
@@ -20,8 +20,8 @@ void GroundManagerController::SaveSeat() {
     GroundController.MineSave().SetGroundManagerSavegame(ManagerSavegame);
 }
 
-DialogManager& GroundManagerController::ManagerDialog() const {
-    return Dialogs().DialogManagerGround();
+BaseDialog& GroundManagerController::ManagerDialog() const {
+    return Use<StationDialogs>().Managers(ManagerArea::Ground, 1);
 }
 
 }  // namespace vosk

@@ -1,5 +1,8 @@
 #include "mine/scenery/underground_controller.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/constants/const.h"
 #include "data/constants/data_resources.h"
 #include "engine/core/random.h"
@@ -45,8 +48,17 @@ float UndergroundController::RockY(int shafts) {
 }
 
 Color UndergroundController::RockTint(int tier) {
-    const float shade = tier <= 10 ? 1 : tier <= 20 ? 0.9F : tier <= 25 ? 0.8F : 0.7F;
-    return {shade, shade, shade, 1};
+    // Every five shafts the rock turns: from the topsoil's own colour through a warm clay, a cold slate and a violet
+    // stone to the near-black, bluish rock of the deep, so that no depth looks like another.
+    constexpr std::array<Color, 6> Bands{{
+        {1, 1, 1, 1},
+        {0.94F, 0.84F, 0.8F, 1},
+        {0.76F, 0.8F, 0.9F, 1},
+        {0.72F, 0.64F, 0.88F, 1},
+        {0.56F, 0.5F, 0.82F, 1},
+        {0.42F, 0.4F, 0.68F, 1},
+    }};
+    return Bands[static_cast<std::size_t>(std::clamp((tier - 1) / 5, 0, 5))];
 }
 
 void UndergroundController::Start() {

@@ -35,7 +35,7 @@ public:
     /// The local height of a tier, and of the rock after shaft n.
     static float TierY(int tier);
     static float RockY(int shafts);
-    /// The tint of the rock band under shaft `tier`, which darkens with the rock behind it.
+    /// The tint of the rock band under shaft `tier`: it darkens and changes colour every five shafts.
     static Color RockTint(int tier);
 
 protected:

@@ -105,7 +105,7 @@ Routine CorridorController::NewShaftEnumerator() {
     effects.StartNewShaftEffect();
     co_await Seconds{NewShaftPause};
     level.InitNewShaft();
-    MineController().OnClickBuyNewShaft();
+    MineController().OnNewShaftShown();
     co_await Seconds{CelebrationSeconds};
     effects.HideNewShaftEffect();
 }

@@ -1,6 +1,7 @@
 #include "mine/shafts/corridor_level_controller.h"
 #include "data/constants/analytic_event.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,9 +19,9 @@
 #include "mine/scenery/underground_controller.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine/shafts/corridor_worker_controller.h"
+#include "mine/station_dialogs.h"
 #include "mine/station_hints.h"
 #include "mine/warehouse/ground_controller.h"
-#include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "model/mine_model.h"
 #include "services/analytics/analytic_controller.h"
 #include "shell/game.h"
@@ -85,10 +86,8 @@ std::shared_ptr<ManagerSavegame> CorridorLevelController::SavedManager() const {
     return MineSave().GetCorridorSavegame(Tier());
 }
 
-DialogUpgrade& CorridorLevelController::UpgradeDialog() const {
-    DialogUpgrade& dialog = Dialogs().DialogUpgradeCorridor();
-    dialog.CurrentCorridorTier = Tier();
-    return dialog;
+BaseDialog& CorridorLevelController::UpgradeDialog() const {
+    return Use<StationDialogs>().Upgrade(ManagerArea::Corridor, Tier());
 }
 
 void CorridorLevelController::Awake() {
@@ -116,6 +115,7 @@ void CorridorLevelController::Start() {
     const int depth = MISC_PARAMS::CORRIDOR_MAX_TIER - Tier();
     RockLayer->SetSortingOrder(mine_order::RockLayer + depth);
     RockLayer->SetColor(UndergroundController::RockTint(Tier()));
+    ElevatorPart->SetColor(UndergroundController::RockTint(Tier()));
     ElevatorPart->SetSortingOrder(mine_order::ElevatorShaft + depth);
 
     MineLevel->SetAnimation(GAMEPLAY_MINE_LEVEL);
@@ -189,8 +189,10 @@ void CorridorLevelController::OnClickNewShaftSuperCash() {
 void CorridorLevelController::BuyNewShaftSuccess() {
     PlaySound(DATA_RESOURCES::AUDIO::EFFECT_MOHAMMO);
     InitGroup->SetActive(false);
-    // Kept at once, so that a quit during the celebration loses nothing; the shaft opens when it ends.
+    // Kept at once, with all that the purchase grants and records, so that a quit during the celebration loses
+    // nothing; the shaft opens when it ends.
     SavedLevel() = 1;
+    MineController().OnClickBuyNewShaft();
     CorridorController->StartNewShaftAnimation();
 }
 
@@ -297,7 +299,10 @@ void CorridorLevelController::OnLevelUpChangeSkin() {
 void CorridorLevelController::InitSandByTier() {
     const int tier = Tier();
     const float grey = 1 - 0.02F * static_cast<float>(tier);
-    SandRenderer->SetColor({grey, grey, grey, 1});
+    // The face darkens with depth, in the colour of the rock around it.
+    const Color rock = UndergroundController::RockTint(tier);
+    const float brightest = std::max({rock.r, rock.g, rock.b});
+    SandRenderer->SetColor({grey * rock.r / brightest, grey * rock.g / brightest, grey * rock.b / brightest, 1});
     const float size = 0.001F * static_cast<float>(tier);
     for (int row = 0; row < 3; ++row) {
         const int count = Rng().Int(tier / 3 + 3, tier / 3 + 5);

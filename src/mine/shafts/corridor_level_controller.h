@@ -77,7 +77,7 @@ protected:
 private:
     int& SavedLevel() const override;
     std::shared_ptr<ManagerSavegame> SavedManager() const override;
-    DialogUpgrade& UpgradeDialog() const override;
+    BaseDialog& UpgradeDialog() const override;
 
     void SetShaftActive(bool active);
     void ShowNewShaft();

@@ -9,9 +9,9 @@
 #include "mine/mine_controller.h"
 #include "mine/shafts/corridor_controller.h"
 #include "mine/shafts/corridor_level_controller.h"
+#include "mine/station_dialogs.h"
 #include "mine/station_hints.h"
 #include "mine/warehouse/ground_worker_controller.h"
-#include "mine_dialogs/upgrade/dialog_upgrade.h"
 #include "model/mine_model.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
@@ -46,8 +46,8 @@ std::shared_ptr<ManagerSavegame> GroundController::SavedManager() const {
     return MineSave().GroundManagerSavegame();
 }
 
-DialogUpgrade& GroundController::UpgradeDialog() const {
-    return Dialogs().DialogUpgradeGround();
+BaseDialog& GroundController::UpgradeDialog() const {
+    return Use<StationDialogs>().Upgrade(ManagerArea::Ground, 1);
 }
 
 void GroundController::Start() {

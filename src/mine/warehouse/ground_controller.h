@@ -38,7 +38,7 @@ protected:
 private:
     int& SavedLevel() const override;
     std::shared_ptr<ManagerSavegame> SavedManager() const override;
-    DialogUpgrade& UpgradeDialog() const override;
+    BaseDialog& UpgradeDialog() const override;
 
     void AddWorker();
     void SetWorkerGroundLength();

@@ -1,10 +1,10 @@
 #include "mine_dialogs/boosts/dialog_shop.h"
 
 #include "mine/mine_controller.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/shop/dialog_super_shop_iap_panel.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {

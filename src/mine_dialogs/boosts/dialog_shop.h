@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mine_dialogs/boosts/item_shop_dialog.h"
+#include "shell/dialogs/item_shop_dialog.h"
 
 namespace vosk {
 

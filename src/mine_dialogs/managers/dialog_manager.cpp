@@ -19,10 +19,10 @@
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
 #include "mine_dialogs/managers/manager_roster.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "services/analytics/analytic_controller.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
 

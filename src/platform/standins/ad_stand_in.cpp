@@ -5,6 +5,8 @@ namespace {
 
 constexpr double DefaultVideoSeconds = 5;
 constexpr double DefaultLoadSeconds = 0.5;
+constexpr double ShortestVideo = 0.1;
+constexpr double LongestWait = 600;
 
 }  // namespace
 
@@ -14,8 +16,9 @@ AdStandIn::AdStandIn(const StandInContext& context, std::string key, std::string
       key(std::move(key)),
       name(std::move(name)),
       fails(context.config.Section("ads").Section(this->key).GetBool("fail")),
-      videoSeconds(context.config.Section("ads").GetNumber("videoSeconds", DefaultVideoSeconds)),
-      loadSeconds(context.config.Section("ads").GetNumber("loadSeconds", DefaultLoadSeconds)) {}
+      videoSeconds(
+          context.config.Section("ads").GetNumber("videoSeconds", DefaultVideoSeconds, ShortestVideo, LongestWait)),
+      loadSeconds(context.config.Section("ads").GetNumber("loadSeconds", DefaultLoadSeconds, 0, LongestWait)) {}
 
 void AdStandIn::Record(const char* action) const {
     events.Record({"ad", {{"network", key}, {"action", std::string(action)}}});

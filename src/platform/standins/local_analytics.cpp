@@ -11,6 +11,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int DefaultMaxBytes = 512 << 10;
+constexpr int FewestMaxBytes = 1 << 10;
+constexpr int MostMaxBytes = 1 << 30;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ EventLog::Members ToMembers(const EventParameters& parameters) {
 LocalAnalytics::LocalAnalytics(const StandInContext& context)
     : events_(context.events),
       file_(context.profile.File("analytics.jsonl")),
-      maxBytes_(context.config.Section("analytics").GetInt("maxBytes", DefaultMaxBytes)),
+      maxBytes_(context.config.Section("analytics").GetInt("maxBytes", DefaultMaxBytes, FewestMaxBytes, MostMaxBytes)),
       fails_(context.config.Section("analytics").GetBool("fail")) {}
 
 void LocalAnalytics::LogEvent(std::string_view name, const EventParameters& parameters) {

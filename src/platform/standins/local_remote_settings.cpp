@@ -1,6 +1,7 @@
 #include "platform/standins/local_remote_settings.h"
 
 #include <functional>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "platform/files.h"
@@ -54,12 +55,19 @@ bool LocalRemoteSettings::GetBool(std::string_view key, bool fallback) const {
     return Get(key, fallback, &Config::GetBool);
 }
 
+// A remote value's own range is its reader's to judge; here it need only fit its kind.
 int LocalRemoteSettings::GetInt(std::string_view key, int fallback) const {
-    return Get(key, fallback, &Config::GetInt);
+    using Limits = std::numeric_limits<int>;
+    return Get(key, fallback, [](const Config& values, std::string_view key, int fallback) {
+        return values.GetInt(key, fallback, Limits::min(), Limits::max());
+    });
 }
 
 float LocalRemoteSettings::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback, &Config::GetNumber);
+    using Limits = std::numeric_limits<float>;
+    return Get(key, fallback, [](const Config& values, std::string_view key, float fallback) {
+        return values.GetNumber(key, fallback, Limits::lowest(), Limits::max());
+    });
 }
 
 std::string LocalRemoteSettings::GetString(std::string_view key, const std::string& fallback) const {

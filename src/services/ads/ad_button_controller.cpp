@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/world/sprite_renderer.h"
-#include "meta/chests/chest_controller.h"
+#include "services/ads/ad_chests.h"
 #include "services/ads/ads_manager.h"
 #include "shell/game.h"
 #include "shell/widgets/sprite_button_controller.h"
@@ -78,7 +78,7 @@ void AdButtonController::PaidOut(const Callback& action) {
     Log("OnClickShowAdButton 4");
     Run(action);
     Log("OnClickShowAdButton 5");
-    Game().ChestController->GenerateWatchAdChest();
+    Use<AdChests>().GenerateWatchAdChest();
     Log("OnClickShowAdButton 6");
 }
 

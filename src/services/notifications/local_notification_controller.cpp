@@ -31,8 +31,7 @@ void LocalNotificationController::ScheduleLocalNotification(LocalNotificationTyp
     const std::int64_t id = Use<NotificationService>().Schedule({
         .delay = due - Now(),
         .title = DATA_TEXT::NOTIFICATION_TITLE.at(Index(type)),
-        // A duration in it ends with a blank, which would stand before the text's closing mark.
-        .text = param.empty() ? text : Format(text, param.substr(0, param.find_last_not_of(' ') + 1)),
+        .text = param.empty() ? text : Format(text, param),
         .color = NoticeColor,
         .icon = IconOf(type),
     });

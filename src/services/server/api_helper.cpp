@@ -5,7 +5,7 @@
 #include "data/save/save_repair.h"
 #include "data/server_protocol.h"
 #include "engine/host/device.h"
-#include "mine/mine_controller.h"
+#include "services/server/coupon_grants.h"
 #include "services/server/dialog_choose_save_game.h"
 #include "services/server/server_messages.h"
 #include "services/shop/dialog_iap_content.h"
@@ -33,7 +33,7 @@ const std::string& MyUserId() {
     return Game().FacebookHelper->MyInfo->UserId;
 }
 
-/// An empty form for an endpoint that serves only the account's owner.
+/// An empty form that shows the server the account's proof, for whatever the player does as themselves.
 Http::Form ProvenForm(std::string url) {
     Http::Form form{std::move(url)};
     if (const auto* token = Use<SocialNetwork>().CurrentToken())
@@ -68,7 +68,7 @@ void APIHelper::ChargeIAP(const std::string& productId, const std::string& recei
                                         .CurrentContinent = Save().CurrentContinentUnlocked,
                                         .CurrentMine = Save().CurrentMineUnlocked,
                                         .CurrentShaft = Save().CurrentShaftUnlocked};
-    Http::Form form{API_URL::CHARGE_IAP()};
+    Http::Form form = ProvenForm(API_URL::CHARGE_IAP());
     AddFieldObject(form.fields, report);
     Send(*this, std::move(form), "ChargeIAP Error: ");
 }
@@ -139,8 +139,8 @@ Routine APIHelper::GrantCoupon(CouponReply coupon, Callback onGranted) {
             AddCash(coupon.amount);
             CreateReceiveEffect(CouponTitle, {.ItemType = coupon.itemType, .InstantCashAmount = coupon.amount});
             break;
-        case ItemType::IncomeFactor: Game().MineController->AddItemFromName(coupon.itemName); break;
-        case ItemType::AddSkillPoint: Game().MineController->AddSkillPointFromName(coupon.itemName); break;
+        case ItemType::IncomeFactor: Use<CouponGrants>().AddItemFromName(coupon.itemName); break;
+        case ItemType::AddSkillPoint: Use<CouponGrants>().AddSkillPointFromName(coupon.itemName); break;
         case ItemType::AddIAPPackage: Dialogs().DialogIAPContent().PurchaseProductItem(coupon.itemName, nullptr); break;
         default: break;
     }

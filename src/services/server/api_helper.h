@@ -6,6 +6,7 @@
 
 #include "services/server/user_info_entity.h"
 #include "shell/base_controller.h"
+#include "shell/purchase_charges.h"
 
 namespace vosk {
 
@@ -13,10 +14,9 @@ struct CouponReply;
 
 /// The client of the game's server. Each call sends one request, made of the values of that moment, and returns at
 /// once. A failure is logged and never retried; a reset drops the replies still to come.
-class APIHelper : public BaseController {
+class APIHelper : public BaseController, public PurchaseCharges {
 public:
-    /// `productValue` is in whole US dollars.
-    void ChargeIAP(const std::string& productId, const std::string& receipt, int productValue);
+    void ChargeIAP(const std::string& productId, const std::string& receipt, int productValue) override;
     void UpdateInfo(const UserInfoEntity::Param& info);
     /// `callBack` runs only if the records arrive.
     void getFriendInfo(const std::vector<std::string>& IDUsers, std::function<void(UserInfoEntity)> callBack);
@@ -31,6 +31,7 @@ public:
     void SubmitCouponCode(const std::string& coupon, Callback callbackSuccess, Callback callbackFailed);
 
 private:
+    Provide<PurchaseCharges> provided_{*this};
     Routine GrantCoupon(CouponReply coupon, Callback onGranted);
 
     int pendingLoads_ = 0;

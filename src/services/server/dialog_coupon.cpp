@@ -7,7 +7,7 @@
 #include "services/analytics/analytic_controller.h"
 #include "services/server/api_helper.h"
 #include "services/server/coupon_commands.h"
-#include "services/shop/dialog_super_shop.h"
+#include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -51,7 +51,7 @@ bool DialogCoupon::CheckCustomCommand(const std::string& code) {
     if (code == commands.wipe) {
         Game().DeleteDataAndReset();
     } else if (code == commands.testStore) {
-        Dialogs().DialogSuperShop().TestStoreRow->SetActive(true);
+        Dialogs().DialogSuperShop<SuperShop>().TestStoreRow->SetActive(true);
     } else {
         return false;
     }

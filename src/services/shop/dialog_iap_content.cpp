@@ -7,11 +7,11 @@
 #include "engine/ui/image.h"
 #include "services/analytics/analytic_controller.h"
 #include "services/shop/dialog_iap_content_item.h"
-#include "services/shop/dialog_super_shop.h"
 #include "services/shop/iap_button.h"
 #include "services/shop/iap_package_controller.h"
 #include "services/shop/offer_look.h"
 #include "services/shop/offer_price.h"
+#include "shell/dialogs/super_shop.h"
 #include "shell/effects/twinkle.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -209,11 +209,11 @@ void DialogIAPContent::onPurchaseFail(const StoreProduct& product, Store::Failur
 }
 
 void DialogIAPContent::PurchaseProductItem(const std::string& packageID, const StoreProduct* product) {
-    if (packageID == X2_CASH_INCOME) return Dialogs().DialogSuperShop().OnPurchasex2IncomeSuccess(product);
+    if (packageID == X2_CASH_INCOME) return Dialogs().DialogSuperShop<SuperShop>().OnPurchasex2IncomeSuccess(product);
     if (packageID == DAILY_SUPER_CASH_PACKAGE)
-        return Dialogs().DialogSuperShop().OnPurchaseDailySuperCashSuccess(product);
+        return Dialogs().DialogSuperShop<SuperShop>().OnPurchaseDailySuperCashSuccess(product);
     if (packageID == PREMIUM_SUPER_CASH_PACKAGE) {
-        return Dialogs().DialogSuperShop().OnPurchasePremiumSuperCashSuccess(product);
+        return Dialogs().DialogSuperShop<SuperShop>().OnPurchasePremiumSuperCashSuccess(product);
     }
 
     const IAPPackageEntity::Param* row = Data().IAPPackageDictionary.Find(packageID);

@@ -1,9 +1,9 @@
 #include "services/shop/dialog_super_shop_iap_panel.h"
 
 #include "engine/ui/image.h"
-#include "mine_dialogs/tutorial/tutorial_controller.h"
 #include "shell/effects/shine.h"
 #include "shell/game.h"
+#include "shell/tutorial/tutorial_controller.h"
 #include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {

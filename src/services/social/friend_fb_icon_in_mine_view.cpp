@@ -1,7 +1,7 @@
-#include "mine/mine_layout.h"
 #include "services/social/avatar_picture.h"
 #include "services/social/friend_fb_icon_in_mine.h"
 #include "services/social/social_views.h"
+#include "shell/ui/mine_order.h"
 #include "shell/ui/world_kit.h"
 
 namespace vosk {

@@ -1,11 +1,9 @@
 #include "services/social/friend_icon.h"
 
 #include "engine/scene/scene_manager.h"
-#include "meta/world_map/area_in_map.h"
-#include "meta/world_map/world_map_controller.h"
-#include "mine/mine_controller.h"
 #include "services/social/facebook_helper.h"
 #include "services/social/friend_fb_icon_in_mine.h"
+#include "services/social/friend_places.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -55,7 +53,7 @@ void FriendIcon::AddFriendIconInMap(const UserInfoEntity::Param& info) {
     const int order = MineOrder(info.CurrentContinent, info.CurrentMine);
     Icons& place = FriendFBIconInWorldmap[order];
     const auto before = static_cast<float>(place.size());
-    Node& anchor = *Game().WorldMapController->AreaInMaps.at(order)->FBFriend;
+    Node& anchor = Use<MapFriendsPlaces>().FriendsPlace(order);
     if (auto* icon = AddIcon(place, DATA_RESOURCES::PREFAB::FRIEND_ICON_MINE_UI, anchor, info)) {
         icon->GetNode().SetLocalX(before * MapStep);
         icon->GetNode().SetScale(MapScale);
@@ -65,7 +63,7 @@ void FriendIcon::AddFriendIconInMap(const UserInfoEntity::Param& info) {
 void FriendIcon::AddFrienIconInMine(const UserInfoEntity::Param& info) {
     Icons& place = FriendFBIconInMines[info.ShaftTotalIndex()];
     const auto before = static_cast<float>(place.size());
-    Node& container = *Game().MineController->FacebookFriends;
+    Node& container = Use<MineFriendsPlace>().FriendsPlace();
     if (auto* icon = AddIcon(place, DATA_RESOURCES::PREFAB::FRIEND_ICON_MINE, container, info)) {
         icon->GetNode().SetLocalPosition(
             {before * MineStep * icon->Width(), ShaftPitch * (1 - static_cast<float>(info.CurrentShaft))});

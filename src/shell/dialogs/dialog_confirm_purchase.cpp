@@ -3,7 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
-#include "meta/skill_shop/dialog_skill_shop_item.h"
+#include "shell/dialogs/skill_point_offer.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -27,7 +27,7 @@ void DialogConfirmPurchase::Start() {
 }
 
 void DialogConfirmPurchase::OnShow(double superCashCost, SpendSuperCashType type, const ItemsEntity::Param* item,
-                                   const DialogSkillShopItem* skillShopItem) {
+                                   const SkillPointOffer* skillShopItem) {
     ShowEmpty(DATA_TEXT::DIALOG_CONFIRM_PURCHASE_TITLE);
     VerticalLayoutGroup->SetSpacing(type == SpendSuperCashType::PurchaseBoostItem ? ItemSpacing : 0);
     switch (type) {
@@ -84,7 +84,7 @@ void DialogConfirmPurchase::ShowItem(const ItemsEntity::Param& item, double cost
     }
 }
 
-void DialogConfirmPurchase::ShowSkillPoints(const DialogSkillShopItem& offer, double cost) {
+void DialogConfirmPurchase::ShowSkillPoints(const SkillPointOffer& offer, double cost) {
     const std::string& icon = offer.ItemText->GetText();
     Reveal(*SkillIcon, icon);
     Skillx10Icon->SetActive(offer.IsBuyx10);

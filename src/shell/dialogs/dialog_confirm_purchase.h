@@ -4,6 +4,7 @@
 
 namespace vosk {
 
+class SkillPointOffer;
 class UIButtonController;
 
 /// Asks before super cash is spent.
@@ -26,7 +27,7 @@ public:
     using BaseDialog::OnShow;
     /// `item` belongs to a boost purchase, `skillShopItem` to a skill-point purchase.
     void OnShow(double superCashCost, SpendSuperCashType type, const ItemsEntity::Param* item,
-                const DialogSkillShopItem* skillShopItem);
+                const SkillPointOffer* skillShopItem);
     void OnShow(std::string title, std::string topText, std::string bottomText, std::string_view imageURL, float scale);
 
 protected:
@@ -37,7 +38,7 @@ private:
     void ShowEmpty(std::string title);
     void ShowPicture(const Sprite* sprite, float scale = 1);
     void ShowItem(const ItemsEntity::Param& item, double cost);
-    void ShowSkillPoints(const DialogSkillShopItem& offer, double cost);
+    void ShowSkillPoints(const SkillPointOffer& offer, double cost);
 };
 
 }  // namespace vosk

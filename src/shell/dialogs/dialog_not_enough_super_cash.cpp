@@ -1,6 +1,6 @@
 #include "shell/dialogs/dialog_not_enough_super_cash.h"
 
-#include "mine/mine_controller.h"
+#include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -13,7 +13,7 @@ void DialogNotEnoughSuperCash::Start() {
 
 void DialogNotEnoughSuperCash::OnClickGoToShop() {
     OnHide();
-    if (Game().MineController) Game().MineController->OnClickSuperShop();
+    if (Game().MineController) SwitchToSuperShop();
 }
 
 }  // namespace vosk

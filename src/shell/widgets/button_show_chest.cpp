@@ -1,7 +1,7 @@
 #include "shell/widgets/button_show_chest.h"
 
 #include "engine/text/text.h"
-#include "meta/workshop/work_shop.h"
+#include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
 #include "shell/saturate.h"
 #include "shell/widgets/button_menu_hightlight.h"
@@ -11,7 +11,7 @@ namespace vosk {
 void ButtonShowChest::Start() {
     OnChestChange();
     Game().OnMineChestChangeCallback.Add(*this, [this] { OnChestChange(); });
-    ButtonMenuHightlight().OnClickCallback = [] { Dialogs().WorkShop().OnShow(); };
+    ButtonMenuHightlight().OnClickCallback = [] { Dialogs().WorkShop<BaseDialog>().OnShow(); };
 }
 
 ButtonMenuHightlight& ButtonShowChest::ButtonMenuHightlight() const {

@@ -5,21 +5,17 @@
 #include <cstdint>
 #include <numbers>
 
+#include "engine/assets/sound_file.h"
+
 namespace vosk::bake {
 namespace {
 
-constexpr std::size_t HeaderBytes = 44;
-constexpr std::size_t SampleBytes = 2;
 constexpr float FullScale = 32767;
 
 // The ear hears little of the bass, and the treble about 4 dB louder.
 constexpr float BassHertz = 90;
 constexpr float TrebleHertz = 1500;
 constexpr float TrebleLift = 0.6F;
-
-void AppendLittleEndian(std::string& bytes, std::uint64_t value, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) bytes += static_cast<char>(value >> (8 * i));
-}
 
 }  // namespace
 
@@ -64,37 +60,37 @@ float Clip::Loudness(std::size_t window) const {
     return static_cast<float>(10 * std::log10(loudest / static_cast<double>(window)));
 }
 
+Clip Clip::Looped() const {
+    Clip looped = *this;
+    if (loopLength == 0) return looped;
+    for (Samples& channel : looped.channels) {
+        for (std::size_t i = loopLength; i < channel.size(); ++i) channel[i % loopLength] += channel[i];
+    }
+    looped.Resize(loopLength);
+    looped.loopLength = 0;
+    return looped;
+}
+
 std::string Clip::ToWav() const {
-    const std::size_t frameBytes = channels.size() * SampleBytes;
-    const std::size_t dataBytes = Length() * frameBytes;
-    std::string wav = "RIFF";
-    AppendLittleEndian(wav, HeaderBytes - 8 + dataBytes, 4);
-    wav += "WAVEfmt ";
-    AppendLittleEndian(wav, 16, 4);  // The size of this chunk.
-    AppendLittleEndian(wav, 1, 2);   // Plain PCM.
-    AppendLittleEndian(wav, channels.size(), 2);
-    AppendLittleEndian(wav, SampleRate, 4);
-    AppendLittleEndian(wav, SampleRate * frameBytes, 4);
-    AppendLittleEndian(wav, frameBytes, 2);
-    AppendLittleEndian(wav, 8 * SampleBytes, 2);
-    wav += "data";
-    AppendLittleEndian(wav, dataBytes, 4);
+    engine::SoundFile file{.loopLength = loopLength};
+    file.samples.reserve(2 * Length());
     for (std::size_t i = 0; i < Length(); ++i) {
         for (const Samples& channel : channels) {
-            AppendLittleEndian(wav, std::lround(std::clamp(channel[i], -1.0F, 1.0F) * FullScale), SampleBytes);
+            file.samples.push_back(
+                static_cast<std::int16_t>(std::lround(std::clamp(channel[i], -1.0F, 1.0F) * FullScale)));
         }
     }
-    return wav;
+    return file.ToWav();
 }
 
 Clip Clip::FromWav(std::string_view wav) {
     Clip clip;
-    for (std::size_t at = HeaderBytes; at + clip.channels.size() * SampleBytes <= wav.size();) {
-        for (Samples& channel : clip.channels) {
-            const int value = static_cast<std::uint8_t>(wav[at]) + static_cast<std::int8_t>(wav[at + 1]) * 256;
-            channel.push_back(static_cast<float>(value) / FullScale);
-            at += SampleBytes;
-        }
+    const std::optional<engine::SoundFile> file = engine::SoundFile::FromWav(wav);
+    if (!file) return clip;
+    clip.loopLength = file->loopLength;
+    clip.Resize(file->Frames());
+    for (std::size_t i = 0; i < file->samples.size(); ++i) {
+        clip.channels[i % 2][i / 2] = static_cast<float>(file->samples[i]) / FullScale;
     }
     return clip;
 }

@@ -18,6 +18,7 @@ constexpr std::size_t SamplesIn(double seconds) {
 /// Stereo sound; full scale is 1.
 struct Clip {
     std::array<Samples, 2> channels;
+    std::size_t loopLength = 0;  ///< As `engine::SoundFile::loopLength`.
 
     std::size_t Length() const { return channels[0].size(); }
     void Resize(std::size_t length);
@@ -26,9 +27,12 @@ struct Clip {
     /// Decibels below full scale, weighted as the ear weighs them, over the loudest stretch of `window` samples.
     float Loudness(std::size_t window) const;
 
+    /// A tune as it sounds from its second pass on: each pass with the ring of the one before.
+    Clip Looped() const;
+
     /// 16-bit PCM.
     std::string ToWav() const;
-    /// Reads what `ToWav` wrote.
+    /// Reads what `ToWav` wrote; empty when it is no such file.
     static Clip FromWav(std::string_view wav);
 };
 

@@ -1,0 +1,29 @@
+#include "shell/story/ui_story_controller.h"
+#include "shell/ui/frame.h"
+
+namespace vosk {
+
+void UIStoryController::BuildView(Node& root) {
+    using namespace ui;
+    auto& story = root.Add<UIStoryController>();
+    const auto page = [](const char* picture, float y) {
+        return Picture(picture).Tint(colors::White.WithAlpha(0)).Over(Center, {0, y}).Do([](Node& node) {
+            node.SetScale({1, 0.8F});
+        });
+    };
+    Box({
+            Backdrop("Images/Story/backdrop").As(FIELD(story.bg)),
+            page("Images/Story/page1", 624).As(FIELD(story.page1)),
+            page("Images/Story/page2", 72).As(FIELD(story.page2)),
+            page("Images/Story/page3", -480).As(FIELD(story.page3)),
+            Box({Outlined({}, Large).Over(Center, {0, -848}).Hidden().As(FIELD(story.textContent))})
+                .Add<Button>()
+                .Stretch()
+                .As(FIELD(story.bkgImage)),
+        })
+        .Stretch()
+        .Hidden()
+        .Onto(root);
+}
+
+}  // namespace vosk
