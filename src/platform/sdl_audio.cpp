@@ -15,6 +15,8 @@ namespace {
 constexpr int Stereo = 2;
 constexpr int BufferFrames = 1024;
 constexpr int NoChanges = 0;  ///< SDL converts to what the device takes.
+constexpr Uint32 CloseWaitMilliseconds = 200;
+constexpr Uint32 PollMilliseconds = 5;
 
 void RenderInto(void* mixer, Uint8* stream, int bytes) {
     static_cast<SoundMixer*>(mixer)->Render(
@@ -27,6 +29,11 @@ SdlAudio::SdlAudio(const engine::Assets& assets, EventLog& events) : assets_(ass
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
+    // Fades out, rather than stopping dead with the device.
+    mixer_.SetPaused(true);
+    for (Uint32 waited = 0; !mixer_.Silent() && waited < CloseWaitMilliseconds; waited += PollMilliseconds) {
+        SDL_Delay(PollMilliseconds);
+    }
     Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

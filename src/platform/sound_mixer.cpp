@@ -107,6 +107,7 @@ void SoundMixer::Render(std::span<float> frames) {
 
     std::ranges::fill(frames, 0.0F);
     const bool held = master_.Target() == 0 && master_.Settled();
+    silent_ = held;
     if (!held) {
         for (Voice& voice : voices_) AddVoice(voice, frames);
         std::erase_if(voices_, [](const Voice& voice) {

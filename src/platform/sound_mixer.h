@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -41,6 +42,8 @@ public:
 
     /// Fills `frames` with left and right samples.
     void Render(std::span<float> frames);
+    /// Held, and faded all the way out. From any thread.
+    bool Silent() const { return silent_; }
 
 private:
     /// A gain that moves along a half cosine, in `FadeFrames`.
@@ -95,6 +98,7 @@ private:
 
     std::mutex mutex_;
     std::vector<Command> pending_;  ///< Guarded by `mutex_`.
+    std::atomic<bool> silent_ = false;
 
     // The device's thread alone touches what follows.
     std::vector<Command> taken_;

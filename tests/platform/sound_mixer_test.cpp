@@ -134,6 +134,8 @@ TEST(SoundMixerTest, TheBakedTunesStopGiveWayAndAreHeldWithoutATick) {
         swap.mixer.PlayLoop(second);
         hold.mixer.SetPaused(true);
         for (Recorder* recorder : {&stop, &swap, &hold}) recorder->Run(4);
+        EXPECT_TRUE(hold.mixer.Silent());
+        EXPECT_FALSE(swap.mixer.Silent());
 
         const std::vector<float> undisturbed = Heard(first, Delay, after);
         EXPECT_LT(AddedKink(stop.left, {undisturbed}, event), -60);

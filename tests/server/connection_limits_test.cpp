@@ -125,8 +125,8 @@ TEST(ConnectionLimits, FortySlowClientsLeaveTheServerAnsweringOthersAtOnce) {
     };
     for (const auto& [shape, source] : shapes) {
         LocalServer server;
-        std::vector<std::string> sources;
-        for (int client = 0; client < Count; ++client) sources.push_back(source(client));
+        std::vector<std::string> sources(Count);
+        for (int client = 0; client < Count; ++client) sources[client] = source(client);
         const SlowClients slow(sources, Seconds(3), "POST /getInfo.php HTTP/1.1\r\nX-Padding: ");
         // Long enough for the server to have taken each of them up.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -189,6 +189,30 @@ TEST_F(Limited, OneAddressHoldsOnlyItsShareOfTheServer) {
     const RawClient again("127.0.0.2");
     again.Send(Request());
     EXPECT_THAT(again.ReadToClose(Patience).value_or("nothing"), StartsWith("HTTP/1.1 200"));
+}
+
+TEST(ConnectionLimits, GroupAnIpv6HostWithAllTheAddressesOfItsNetwork) {
+    const auto group = [](const char* text) {
+        sockaddr_storage address{};
+        if (inet_pton(AF_INET, text, &reinterpret_cast<sockaddr_in&>(address).sin_addr) == 1) {
+            address.ss_family = AF_INET;
+        } else if (inet_pton(AF_INET6, text, &reinterpret_cast<sockaddr_in6&>(address).sin6_addr) == 1) {
+            address.ss_family = AF_INET6;
+        }
+        return server::ClientGroup(address);
+    };
+    const struct {
+        const char* address;
+        const char* group;
+    } cases[] = {
+        {"203.0.113.7", "203.0.113.7"},
+        {"::ffff:203.0.113.7", "203.0.113.7"},
+        {"2001:db8:1:2:aaaa::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+    };
+    for (const auto& [address, expected] : cases) EXPECT_EQ(group(address), expected) << address;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/http_server.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <netdb.h>
@@ -7,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -111,6 +113,23 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
 
 }  // namespace
 
+std::string ClientGroup(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = "";
+    if (address.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof text);
+        return text;
+    }
+    if (address.ss_family != AF_INET6) return "";
+    in6_addr network = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&network)) {
+        inet_ntop(AF_INET, &network.s6_addr[12], text, sizeof text);
+        return text;
+    }
+    std::fill(std::begin(network.s6_addr) + 8, std::end(network.s6_addr), 0);
+    inet_ntop(AF_INET6, &network, text, sizeof text);
+    return std::string(text) + "/64";
+}
+
 /// Serves each connection for one request, within the time and the share of the threads that its limits allow.
 class GuardedServer final : public httplib::Server {
 public:
@@ -132,9 +151,10 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override {
-        std::string address;
-        int port = 0;
-        AddressOf<getpeername>(socket, address, port);
+        sockaddr_storage peer{};
+        socklen_t length = sizeof peer;
+        const std::string address =
+            getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0 ? ClientGroup(peer) : "";
         bool served = false;
         if (Enter(address, socket)) {
             TimedStream stream(socket, limits_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -17,11 +19,15 @@ struct ConnectionLimits {
     std::chrono::milliseconds request{std::chrono::seconds(10)};
     /// From the connection's start to the reply's last byte.
     std::chrono::milliseconds exchange{std::chrono::seconds(30)};
-    /// Held at once from one address; any further one is answered 503 at once.
+    /// Held at once from one address (see `ClientGroup`); any further one is answered 503 at once.
     int perAddress = 8;
     /// Served at once, from all addresses together; the rest wait.
     int threads = 64;
 };
+
+/// The clients that share a bound on their connections: those of one IPv4 address, or of one IPv6 network of 64 bits,
+/// which a single host may hold whole.
+std::string ClientGroup(const sockaddr_storage& address);
 
 class GuardedServer;
 
