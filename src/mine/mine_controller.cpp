@@ -23,10 +23,10 @@
 #include "mine/shafts/corridor_level_controller.h"
 #include "mine/warehouse/ground_controller.h"
 #include "model/mine_model.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/social/facebook_helper.h"
 #include "services/social/friend_icon.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
 #include "shell/story/ui_story_controller.h"
@@ -262,12 +262,12 @@ void MineController::OnBuyNewShaft() {
     }
     if (Unlocked(9) && !Save().UnlockedWorkshop) {
         Save().UnlockedWorkshop = true;
-        Game().AnalyticController->LogEvent(ANALYTIC_EVENT::UNLOCK_WORKSHOP);
+        Analytics().LogEvent(ANALYTIC_EVENT::UNLOCK_WORKSHOP);
         AddChest(ChestType::Normal, 1, true, false);
     }
     if (!Save().UnlockedExpedition && Save().CurrentMineUnlocked != 0) {
         Save().UnlockedExpedition = true;
-        Game().AnalyticController->LogEvent(ANALYTIC_EVENT::UNLOCK_EXPEDITION);
+        Analytics().LogEvent(ANALYTIC_EVENT::UNLOCK_EXPEDITION);
     }
     if (Save().CurrentMine == Save().CurrentMineUnlocked && Save().CurrentShaftUnlocked == NumberActiveCorridor()) {
         Game().UpdateMyInfo();

@@ -11,9 +11,9 @@
 #include "mine/grant_text.h"
 #include "mine/mine_controller.h"
 #include "services/ads/ads_manager.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/shop/dialog_iap_content.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/base_dialog.h"
 #include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
@@ -28,7 +28,7 @@ constexpr double DailyPackSuperCash = 200;
 constexpr double PremiumPackSuperCash = 600;
 
 void LogFirstShaftEvents(const char* event, const char* cutScene, const char* noCutScene) {
-    AnalyticController& analytics = *Game().AnalyticController;
+    AnalyticsLog& analytics = Analytics();
     analytics.LogEvent(event);
     analytics.LogEvent(Save().UseCutScene ? cutScene : noCutScene);
 }
@@ -39,7 +39,7 @@ const ItemsEntity::Param& ShaftGift() {
 }
 
 void PointAt(TutorialType step, Component& button) {
-    Game().TutorialController->CreateTutorial(step, button.GetNode(), true, 1, false, 1, {}, false);
+    Tutorial().CreateTutorial(step, button.GetNode(), true, 1, false, 1, {}, false);
 }
 
 /// A stored tick count; none when the text is not one.
@@ -54,7 +54,7 @@ std::optional<Ticks> ReadTicks(const std::string& text) {
 
 void MineController::OnClickBuyNewShaft() {
     const int shafts = MineSavegame().BoughtShaftCount();
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::BUY_NEW_SHAFT, "tier", shafts + Save().CurrentMine * 100);
+    Analytics().LogEvent(ANALYTIC_EVENT::BUY_NEW_SHAFT, "tier", shafts + Save().CurrentMine * 100);
     if (Save().CurrentMineUnlocked == 0) {
         using namespace ANALYTIC_EVENT;
         switch (shafts) {
@@ -162,7 +162,7 @@ void MineController::OnClickSuperShop() {
 }
 
 void MineController::OnClickShop() {
-    Game().TutorialController->RemoveTutorial(TutorialType::ButtonShop, true);
+    Tutorial().RemoveTutorial(TutorialType::ButtonShop, true);
     Dialogs().DialogSuperShop<SuperShop>().OnHide();
     Dialogs().DialogShop<BaseDialog>().OnShow();
 }
@@ -172,7 +172,7 @@ void MineController::OnClickFreeSuperCash() {
 }
 
 void MineController::OnClickButtonBoost() {
-    Game().TutorialController->RemoveTutorial(TutorialType::ButtonBoost, true);
+    Tutorial().RemoveTutorial(TutorialType::ButtonBoost, true);
     Dialogs().Dialogx2AdBoost<BaseDialog>().OnShow();
 }
 
@@ -186,7 +186,7 @@ void MineController::OnClickFriends() {
 
 void MineController::OnClickButtonWorldMap() {
     TutorialController::StopFlashEff(*ButtonWorldmap);
-    Game().TutorialController->RemoveAllTutorial();
+    Tutorial().RemoveAllTutorial();
     Scenes().LoadAdditive(SCENE::WORLDMAP);
 }
 

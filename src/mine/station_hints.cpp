@@ -19,10 +19,6 @@ void Hint::PointOnlyAt(Node& target) const {
     PointAt(target);
 }
 
-TutorialController& Tutorial() {
-    return *Game().TutorialController;
-}
-
 bool OwnsOneMine() {
     return Save().CurrentMineUnlocked == 0;
 }

@@ -24,7 +24,6 @@ struct Hint {
     void PointOnlyAt(Node& target) const;
 };
 
-TutorialController& Tutorial();
 /// Most hints are only for a player who has not yet bought a second mine.
 bool OwnsOneMine();
 /// On the first sprite of a button in the world.

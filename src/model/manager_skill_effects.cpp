@@ -7,44 +7,37 @@ namespace {
 
 struct SkillFactor {
     ManagerEffect effect;
-    double* value;
     bool reduces = false;
 };
 
 using enum ManagerEffect;
 constexpr SkillFactor SkillFactors[] = {
-    {CorridorWorkerGainMultiplier, &CorridorManagerSkillEffects::GainPerSecondSkillFactor},
-    {CorridorWorkerWalkingSpeedMultiplier, &CorridorManagerSkillEffects::WalkingSpeedSkillFactor},
-    {CorridorUpgradeCostReduction, &CorridorManagerSkillEffects::UpgradeCostSkillFactor, true},
-    {ElevatorTiersPerSecondsMultiplier, &ElevatorManagerSkillEffects::TiersPerSecondsSkillFactor},
-    {ElevatorCapacityMultiplier, &ElevatorManagerSkillEffects::CapacitySkillFactor},
-    {ElevatorLoadingSpeedPerSecondMultiplier, &ElevatorManagerSkillEffects::LoadingPerSecondSkillFactor},
-    {ElevatorUpgradeCostReduction, &ElevatorManagerSkillEffects::UpgradeCostSkillFactor, true},
-    {GroundWalkingSpeedBoost, &GroundManagerSkillEffects::WalkingSpeedSkillFactor},
-    {GroundLoadingSpeedPerSecondMultiplier, &GroundManagerSkillEffects::LoadingPerSecondSkillFactor},
-    {GroundWorkerCapacityMultiplier, &GroundManagerSkillEffects::CapacitySkillFactor},
-    {GroundUpgradeCostReduction, &GroundManagerSkillEffects::UpgradeCostSkillFactor, true},
+    {CorridorWorkerGainMultiplier},
+    {CorridorWorkerWalkingSpeedMultiplier},
+    {CorridorUpgradeCostReduction, true},
+    {ElevatorTiersPerSecondsMultiplier},
+    {ElevatorCapacityMultiplier},
+    {ElevatorLoadingSpeedPerSecondMultiplier},
+    {ElevatorUpgradeCostReduction, true},
+    {GroundWalkingSpeedBoost},
+    {GroundLoadingSpeedPerSecondMultiplier},
+    {GroundWorkerCapacityMultiplier},
+    {GroundUpgradeCostReduction, true},
 };
-
-const SkillFactor* Find(ManagerEffect effect) {
-    const auto found = std::ranges::find(SkillFactors, effect, &SkillFactor::effect);
-    return found == std::end(SkillFactors) ? nullptr : found;
-}
 
 }  // namespace
 
+double ManagerSkillFactor(const SkillBonuses& skills, ManagerEffect effect) {
+    const auto found = std::ranges::find(SkillFactors, effect, &SkillFactor::effect);
+    if (found == std::end(SkillFactors)) return 1;
+    const auto strength = skills.ManagerEffectBoost.find(effect);
+    const double percent = strength == skills.ManagerEffectBoost.end() ? 0 : strength->second;
+    return found->reduces ? 1 - percent / 100 : 1 + percent / 100;
+}
+
 double ManagerSkillFactor(ManagerEffect effect) {
-    const SkillFactor* factor = Find(effect);
-    return factor ? *factor->value : 1;
-}
-
-void SetManagerSkillStrength(ManagerEffect effect, double percent) {
-    if (const SkillFactor* factor = Find(effect))
-        *factor->value = factor->reduces ? 1 - percent / 100 : 1 + percent / 100;
-}
-
-void ResetManagerSkillEffects() {
-    for (const SkillFactor& factor : SkillFactors) *factor.value = 1;
+    const SkillBonuses* skills = engine::Provide<SkillBonuses>::Current();
+    return skills ? ManagerSkillFactor(*skills, effect) : 1;
 }
 
 }  // namespace vosk

@@ -6,8 +6,9 @@
 
 namespace vosk {
 
-/// What players do, as the game reports it. The analytics component provides it; `ANALYTIC_EVENT` has the names.
-class Analytics {
+/// What players do, as the game reports it: `Analytics().LogEvent(ANALYTIC_EVENT::...)`. The analytics component
+/// provides it.
+class AnalyticsLog {
 public:
     virtual void LogEvent(std::string_view name) = 0;
     /// An empty text counts as no value: the social network then gets the name alone.
@@ -18,7 +19,11 @@ public:
     virtual void LogEventPurchase(std::string_view productID, int value) = 0;
 
 protected:
-    ~Analytics() = default;
+    ~AnalyticsLog() = default;
 };
+
+inline AnalyticsLog& Analytics() {
+    return engine::Use<AnalyticsLog>();
+}
 
 }  // namespace vosk

@@ -220,9 +220,9 @@ void BaseController::AddCollectibleParts(int id, int parts) {
 
 void BaseController::PurchaseProductSuccess(const std::string& productID, const std::string& receipt, int value) {
     Log("{} {}", productID, value);
-    Use<Analytics>().LogEventPurchase(productID, value);
+    Analytics().LogEventPurchase(productID, value);
     Use<PurchaseCharges>().ChargeIAP(productID, receipt, value);
-    Use<Analytics>().LogEvent(productID, "tier", Game().OpenShaftCount() + Save().CurrentMine * 100);
+    Analytics().LogEvent(productID, "tier", Game().OpenShaftCount() + Save().CurrentMine * 100);
 }
 
 }  // namespace vosk

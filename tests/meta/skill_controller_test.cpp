@@ -33,7 +33,7 @@ TEST_F(Skills, AnEmptyTreeLeavesEveryFigureNeutral) {
     EXPECT_EQ(skill.ManagerEffectBoost.size(), 16U);
     EXPECT_EQ(skill.ManagerEffectDurationBoost.at(ManagerArea::Ground), 0);
     EXPECT_EQ(skill.ManagerCooldownBoost.size(), 3U);
-    EXPECT_EQ(CorridorManagerSkillEffects::GainPerSecondSkillFactor, 1);
+    EXPECT_EQ(ManagerSkillFactor(ManagerEffect::CorridorWorkerGainMultiplier), 1);
     EXPECT_EQ(skill.AdCurrentx2IdleCashFactor(), 2);
     EXPECT_EQ(skill.AdCurrentx2BoostFactor(), 2);
 }
@@ -58,21 +58,21 @@ TEST_F(Skills, ManagerSkillsReachTheirStationsAndFallBackWithoutThem) {
     // which has no factor of its own; 13 and 14: active time and cooldown of shaft managers.
     Own({{12, 2}, {15, 5}, {112, 1}, {212, 3}, {13, 1}, {14, 4}});
     const SkillController& skill = Skill();
-    EXPECT_DOUBLE_EQ(CorridorManagerSkillEffects::GainPerSecondSkillFactor, 1.2);
-    EXPECT_DOUBLE_EQ(CorridorManagerSkillEffects::UpgradeCostSkillFactor, 0.7);
-    EXPECT_DOUBLE_EQ(ElevatorManagerSkillEffects::CapacitySkillFactor, 1.1);
+    EXPECT_DOUBLE_EQ(ManagerSkillFactor(ManagerEffect::CorridorWorkerGainMultiplier), 1.2);
+    EXPECT_DOUBLE_EQ(ManagerSkillFactor(ManagerEffect::CorridorUpgradeCostReduction), 0.7);
+    EXPECT_DOUBLE_EQ(ManagerSkillFactor(ManagerEffect::ElevatorCapacityMultiplier), 1.1);
     EXPECT_EQ(skill.ManagerEffectBoost.at(ManagerEffect::CorridorInstantMoney), 0);
     EXPECT_EQ(skill.ManagerEffectBoost.at(ManagerEffect::GroundUpgradeCostReduction), 0);
     EXPECT_EQ(skill.ManagerEffectBoost.at(ManagerEffect{5}), 30);
-    EXPECT_DOUBLE_EQ(GroundManagerSkillEffects::CapacitySkillFactor, 1.3);
+    EXPECT_DOUBLE_EQ(ManagerSkillFactor(ManagerEffect::GroundWorkerCapacityMultiplier), 1.3);
     EXPECT_EQ(skill.ManagerEffectDurationBoost.at(ManagerArea::Corridor), 20);
     EXPECT_EQ(skill.ManagerCooldownBoost.at(ManagerArea::Corridor), 32);
 
     Own({});
-    EXPECT_EQ(CorridorManagerSkillEffects::GainPerSecondSkillFactor, 1);
-    EXPECT_EQ(CorridorManagerSkillEffects::UpgradeCostSkillFactor, 1);
-    EXPECT_EQ(ElevatorManagerSkillEffects::CapacitySkillFactor, 1);
-    EXPECT_EQ(GroundManagerSkillEffects::CapacitySkillFactor, 1);
+    EXPECT_EQ(ManagerSkillFactor(ManagerEffect::CorridorWorkerGainMultiplier), 1);
+    EXPECT_EQ(ManagerSkillFactor(ManagerEffect::CorridorUpgradeCostReduction), 1);
+    EXPECT_EQ(ManagerSkillFactor(ManagerEffect::ElevatorCapacityMultiplier), 1);
+    EXPECT_EQ(ManagerSkillFactor(ManagerEffect::GroundWorkerCapacityMultiplier), 1);
 }
 
 TEST_F(Skills, IncomeSkillsRaiseTheMinesThatTheyName) {

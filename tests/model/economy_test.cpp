@@ -14,7 +14,9 @@ namespace {
 
 class Economy : public ::testing::Test, public tables::Sandbox {
 protected:
-    ~Economy() override { ResetManagerSkillEffects(); }
+    /// The laboratory's strengths, in percent.
+    SkillBonuses lab;
+    engine::Provide<SkillBonuses> providedLab{lab};
 
     MineSavegame& Save() { return *data.SavegameData.Mines.front(); }
 
@@ -76,7 +78,7 @@ TEST_F(Economy, AGainEffectAndItsSkillMultiplyTheRate) {
     CorridorModel& shaft = Mine({30}).GetCorridorModel(1);
     const double gain = shaft.GainPerSecondStat.Value();
     const double factor = data.ManagerParams.At(21).ValueX;
-    CorridorManagerSkillEffects::GainPerSecondSkillFactor = 1.2;
+    lab.ManagerEffectBoost[ManagerEffect::CorridorWorkerGainMultiplier] = 20;
     shaft.SetBonusContainer(ManagerEffect::CorridorWorkerGainMultiplier, 21);
 
     const auto& stat = static_cast<const ManagerBonusStatValue&>(shaft.GainPerSecondStat);
@@ -102,7 +104,7 @@ TEST_F(Economy, ACostReductionAndItsSkillLowerThePriceOfLevelsAndWhatCashBuys) {
     const int before = shaft.GetMaxAffordableNumbersOfLevelsToUpgrade(three);
     EXPECT_EQ(before, 3);
 
-    CorridorManagerSkillEffects::UpgradeCostSkillFactor = 0.9;
+    lab.ManagerEffectBoost[ManagerEffect::CorridorUpgradeCostReduction] = 10;
     shaft.SetBonusContainer(ManagerEffect::CorridorUpgradeCostReduction, 27);
     EXPECT_DOUBLE_EQ(shaft.UpgradeCostStat.ValueAtNextLevel(3), factor * 0.9 * three);
     EXPECT_DOUBLE_EQ(shaft.UpgradeCostStat.BonusValue(), (factor * shaft.Terms(30).Cost - shaft.Terms(30).Cost) * 0.9);
@@ -115,7 +117,7 @@ TEST_F(Economy, ACostReductionAndItsSkillLowerThePriceOfLevelsAndWhatCashBuys) {
 
 TEST_F(Economy, ThePriceQuotedForSomeLevelsBuysThemAndAHairLessDoesNot) {
     MineModel& mine = Mine(std::vector(20, 1));
-    CorridorManagerSkillEffects::UpgradeCostSkillFactor = 0.9;
+    lab.ManagerEffectBoost[ManagerEffect::CorridorUpgradeCostReduction] = 10;
     mine.GetCorridorModel(20).SetBonusContainer(ManagerEffect::CorridorUpgradeCostReduction, 29);
     for (StationModel* station : std::initializer_list<StationModel*>{
              &mine.GetCorridorModel(1), &mine.GetCorridorModel(20), &mine.ElevatorModel, &mine.GroundModel}) {

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "meta/chests/open_chest_effect.h"
 #include "meta/workshop/worker_card.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -147,7 +147,7 @@ void OpenChest::OnClickOpenChest(ChestType chestType) {
 
     ChangeChestState(State::OpeningChest);
     UseChest(chestType);
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::OPEN_CHEST, "chestType", NameOf(chestType));
+    Analytics().LogEvent(ANALYTIC_EVENT::OPEN_CHEST, "chestType", NameOf(chestType));
 }
 
 void OpenChest::OnClickSkipAnimation() {

@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "meta/daily_reward/dialog_daily_reward_item.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -85,7 +85,7 @@ void DialogDailyReward::UpdateData() {
 void DialogDailyReward::OnClickCollect() {
     OnHide();
     const int day = Save().DailyRewardCycleCount;
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::DAILY_REWARD_RECEIVE, "cycleCount", day + 1);
+    Analytics().LogEvent(ANALYTIC_EVENT::DAILY_REWARD_RECEIVE, "cycleCount", day + 1);
     const auto& days = Data().DailyRewardList;
     const ItemsEntity::Param& item = days.At(day);
     Save().DailyRewardCycleCount = (day + 1) % days.Count();

@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "meta/expedition/expedition_controller.h"
 #include "services/ads/ad_button_controller.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -23,7 +23,7 @@ void DialogExpeditionBoost::Start() {
     ButtonCollect2->GetNode().Get<AdButtonController>()->SetOriginalText(Minus(MISC_PARAMS::EXPEDITION_BOOST_WITH_AD));
     ButtonCollect->OnClickCallback = [this] { Boost(MISC_PARAMS::EXPEDITION_BOOST_NORMAL, "normal"); };
     ButtonCollect2->OnClickCallback = [this] {
-        Game().AnalyticController->LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "boost_expedition");
+        Analytics().LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "boost_expedition");
         Boost(MISC_PARAMS::EXPEDITION_BOOST_WITH_AD, "withAd");
     };
     CheckBoostAvailable();
@@ -48,7 +48,7 @@ void DialogExpeditionBoost::CheckBoostAvailable() {
 void DialogExpeditionBoost::Boost(Ticks ticks, const char* boostType) {
     OnHide();
     Game().ExpeditionController->BoostExpeditionTime(ticks);
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::EXPEDITION_BOOST, "boostType", boostType);
+    Analytics().LogEvent(ANALYTIC_EVENT::EXPEDITION_BOOST, "boostType", boostType);
 }
 
 }  // namespace vosk

@@ -1,7 +1,7 @@
 #include "meta/expedition/expedition_controller.h"
 
 #include "data/constants/analytic_event.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -19,7 +19,7 @@ constexpr double EpicChance = 0.1;
 constexpr double RareChance = 0.4;
 
 void LogRarity(const char* event, ExpeditionRarity rarity) {
-    Game().AnalyticController->LogEvent(event, "rarity", NameOf(rarity));
+    Analytics().LogEvent(event, "rarity", NameOf(rarity));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "engine/ui/layout.h"
 #include "meta/expedition/expedition_component.h"
 #include "meta/expedition/expedition_controller.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/dialog_confirm_purchase.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -56,7 +56,7 @@ void ExpeditionDetail::Reroll() {
     confirm.OnClickConfirm = [this] {
         Game().ExpeditionController->RefreshExpedition(false);
         UpdateData();
-        Game().AnalyticController->LogEvent(ANALYTIC_EVENT::EXPEDITION_REFRESH);
+        Analytics().LogEvent(ANALYTIC_EVENT::EXPEDITION_REFRESH);
     };
 }
 

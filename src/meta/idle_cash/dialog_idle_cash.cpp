@@ -5,9 +5,9 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "meta/chests/chest_controller.h"
-#include "meta/laboratory/skill_controller.h"
+#include "model/skill_bonuses.h"
 #include "services/ads/ad_button_controller.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/effects/cash_fly_effect.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
@@ -21,7 +21,7 @@ namespace TEXT_SPRITE = DATA_RESOURCES::TEXT_SPRITE;
 constexpr float BonusRise = 300;
 
 double VideoFactor() {
-    return Game().SkillController->AdCurrentx2IdleCashFactor();
+    return Skills().AdCurrentx2IdleCashFactor();
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void DialogIdleCash::Collect2(const std::shared_ptr<Payout>& payout) {
     if (payout->paid) return;
     Settle(*payout);
     if (payout == payout_) BaseDialog::OnHide();
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "x2_idle_cash");
+    Analytics().LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "x2_idle_cash");
     Game().CashFlyEffect->StartEff(&ButtonCollect2->GetNode(), ItemType::InstantCash);
     AddCash(payout->amount * VideoFactor());
     Log("OnCollect2");

@@ -11,8 +11,8 @@
 #include "meta/laboratory/skill_point.h"
 #include "meta/laboratory/skill_point_detail.h"
 #include "meta/world_map/pinch.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/shop/iap_package_controller.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
@@ -100,7 +100,7 @@ void ResearchLaboratory::OnClickUnlock() {
     CreateReceiveEffect("You Unlocked", DATA_RESOURCES::IMAGE::WORLDMAP_RESEARCH_LAB, "Research Laboratory",
                         UnlockPictureScale);
     Game().IAPPackageController->StartSaleOffer(IAP_PACKAGE_ID::BIG_SKILL_POINT, 0);
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::UNLOCK_RESEARCH_LABORATORY);
+    Analytics().LogEvent(ANALYTIC_EVENT::UNLOCK_RESEARCH_LABORATORY);
 }
 
 void ResearchLaboratory::ReloadSkillData() {
@@ -150,7 +150,7 @@ void ResearchLaboratory::UpgradeSkill() {
     if (unlocking && !node.IsUnlockable()) return;
     if (!UseSkillPoint(node.CurrentCost(), node.SkillParam->SkillPathID)) return;
 
-    AnalyticController& analytics = *Game().AnalyticController;
+    AnalyticsLog& analytics = Analytics();
     if (unlocking) {
         Save().SkillSaveGame.Set(node.id, 1);
         analytics.LogEvent(ANALYTIC_EVENT::UNLOCK_SKILL, "skillID", node.id);

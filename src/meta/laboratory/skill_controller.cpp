@@ -2,7 +2,6 @@
 
 #include "mine/barrier/mile_stone_lock_controller.h"
 #include "mine/mine_controller.h"
-#include "model/manager_skill_effects.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -16,7 +15,6 @@ void SkillController::OnSkillChanged() {
     // The income skills are read from the save by the models themselves.
     Game().UpdateStatIncreaseModel();
     CalculateParam();
-    SetManagerParams();
     // The barrier in view shows its price and its time with the new reductions; a hidden one reads them when shown.
     if (Game().MineController.Runs() && Game().MineController->MileStoneLockController &&
         Game().MineController->MileStoneLockController->GetNode().IsActive()) {
@@ -26,10 +24,6 @@ void SkillController::OnSkillChanged() {
 
 void SkillController::CalculateParam() {
     static_cast<SkillBonuses&>(*this) = SumSkillBonuses(Save().SkillSaveGame, Data().SkillDictionary);
-}
-
-void SkillController::SetManagerParams() const {
-    for (const auto& [effect, percent] : ManagerEffectBoost) SetManagerSkillStrength(effect, percent);
 }
 
 }  // namespace vosk

@@ -16,8 +16,6 @@ protected:
 
 private:
     void CalculateParam();
-    /// Writes the economy's manager-skill factors, each of which falls back to 1 without its skill.
-    void SetManagerParams() const;
 
     Provide<SkillBonuses> provided_{*this};
 };

@@ -2,7 +2,7 @@
 
 #include "data/math_utils.h"
 #include "engine/text/text.h"
-#include "meta/laboratory/skill_controller.h"
+#include "model/skill_bonuses.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
@@ -42,7 +42,7 @@ void DialogPrestige::Init(int continentID, int mineID) {
     CashIcon->SetText(TEXT_SPRITE::SPRITE[continentID]);
     CashIconText->SetText(DATA_TEXT::CASH::LIST[continentID]);
     PrestigeCost->SetCoinType(GetCoinType(ContinentType{continentID}));
-    PrestigeCost->SetMoney(next.Cost * (1 - Game().SkillController->PrestigeCostReduction / 100), true, true);
+    PrestigeCost->SetMoney(next.Cost * (1 - Skills().PrestigeCostReduction / 100), true, true);
 }
 
 void DialogPrestige::Update() {

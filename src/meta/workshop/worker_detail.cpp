@@ -6,7 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "meta/workshop/worker_card.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -118,8 +118,7 @@ void WorkerDetail::OnClickActive() {
 
     const char* rarity = NameOf(CollectibleRarity{Index(param.RarityID) + param.Variant});
     const std::string name = *rarity ? rarity : std::to_string(Index(param.RarityID) + param.Variant);
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::ACTIVATE_WORKER_CARD, "card",
-                                        name + "-" + NameOf(param.CollectibleType));
+    Analytics().LogEvent(ANALYTIC_EVENT::ACTIVATE_WORKER_CARD, "card", name + "-" + NameOf(param.CollectibleType));
 }
 
 }  // namespace vosk

@@ -2,12 +2,12 @@
 
 #include "data/constants/analytic_event.h"
 #include "engine/text/text.h"
-#include "meta/laboratory/skill_controller.h"
 #include "meta/world_map/side_bar_collect_content.h"
 #include "meta/world_map/world_map_controller.h"
 #include "mine/boosts/boost_controller.h"
+#include "model/skill_bonuses.h"
 #include "services/ads/ad_button_controller.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -47,7 +47,7 @@ void SideBarCollect::WireVideo(UIButtonController* button, ContinentType contine
             Boostx2Continent(continent);
         }
         const char* type = (collect ? CollectType : BoostType)[Index(continent)];
-        Game().AnalyticController->LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", type);
+        Analytics().LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", type);
     };
 }
 
@@ -72,7 +72,7 @@ void SideBarCollect::OnShow() {
         node->SetActive(continents > 1);
     }
 
-    const SkillController& skills = *Game().SkillController;
+    const SkillBonuses& skills = Skills();
     const std::string collect = "Collect x" + NumberFormatter::MinifyIncomeFactor(skills.AdCurrentx2IdleCashFactor());
     const std::string boost = "Boost All x" + NumberFormatter::MinifyIncomeFactor(skills.AdCurrentx2BoostFactor());
     for (UIButtonController* button : {ButtonCollectx2, ButtonCollectSandCashx2, ButtonCollectSakuraCashx2}) {
@@ -163,7 +163,7 @@ void SideBarCollect::OnClickCollectContinent(ContinentType continentType) {
     const double totals[] = {TotalCash, TotalSandCash, TotalSakuraCash};
     const int index = Index(continentType);
     const double total = index >= 0 && index < ContinentCount ? totals[index] : 0;
-    const double amount = total * Game().SkillController->AdCurrentx2IdleCashFactor();
+    const double amount = total * Skills().AdCurrentx2IdleCashFactor();
     AddCash(amount, continentType);
     CreateReceiveEffect(DATA_TEXT::DIALOG_IDLE_TITLE,
                         {.ItemType = ItemType::AddCashAmount, .InstantCashAmount = amount}, continentType);

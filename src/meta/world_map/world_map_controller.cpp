@@ -16,9 +16,9 @@
 #include "meta/world_map/common_in_area.h"
 #include "meta/world_map/side_bar_collect.h"
 #include "meta/world_map/side_bar_prestige.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/social/facebook_helper.h"
 #include "services/social/friend_icon.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
@@ -179,7 +179,7 @@ void WorldMapController::OnClickExpedition() {
 }
 
 void WorldMapController::OnClickEventMine() {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::CLICK_EVENT_MINE);
+    Analytics().LogEvent(ANALYTIC_EVENT::CLICK_EVENT_MINE);
     comingsoon();
 }
 

@@ -11,8 +11,8 @@
 #include "mine/shafts/corridor_controller.h"
 #include "model/skill_bonuses.h"
 #include "services/ads/ad_button_controller.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/notifications/local_notification_controller.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/dialog_confirm_purchase.h"
 #include "shell/game.h"
 #include "shell/tutorial/tutorial_controller.h"
@@ -32,7 +32,7 @@ constexpr float TutorialDelay = 1;
 constexpr Vec2 TutorialLift{0, 80};
 
 void PointAtBreak(TutorialType step, SpriteButtonController& button) {
-    TutorialController& tutorial = *Game().TutorialController;
+    TutorialController& tutorial = Tutorial();
     tutorial.RemoveTutorial(step, true);
     tutorial.CreateTutorial(step, button.GetNode(), false, 1, false, 1, TutorialLift, false);
 }
@@ -170,8 +170,8 @@ void MileStoneLockController::OnClickBreak() {
             if (UseCash(UnlockCost->Cash)) StartWaitUnlock(false);
             break;
     }
-    Game().TutorialController->RemoveTutorial(TutorialType::ButtonBreakStone, false);
-    Game().TutorialController->RemoveTutorial(TutorialType::ButtonBreakStoneFinish, false);
+    Tutorial().RemoveTutorial(TutorialType::ButtonBreakStone, false);
+    Tutorial().RemoveTutorial(TutorialType::ButtonBreakStoneFinish, false);
 }
 
 void MileStoneLockController::StartWaitUnlock(bool isLoad) {
@@ -187,7 +187,7 @@ void MileStoneLockController::ScheduleNotice() const {
 }
 
 void MileStoneLockController::OnClickWatchAd() {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "break_rock");
+    Analytics().LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "break_rock");
     if (MileStoneStartTime() == 0) return;
     SetMileStoneStartTime(MileStoneStartTime() - VideoTicks);
     ScheduleNotice();

@@ -13,7 +13,7 @@
 #include "mine/station_hints.h"
 #include "model/skill_bonuses.h"
 #include "model/stations/station_model.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/base_dialog.h"
 #include "shell/game.h"
 #include "shell/widgets/sprite_button_controller.h"
@@ -146,7 +146,7 @@ void BaseManagerController::Update() {
 
 void BaseManagerController::ClickStartEffect() {
     Tutorial().RemoveTutorial(SkillStep(), false);
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::ACTIVE_MANAGER_SKILL);
+    Analytics().LogEvent(ANALYTIC_EVENT::ACTIVE_MANAGER_SKILL);
     PlaySound(DATA_RESOURCES::AUDIO::EFFECT_ACTIVE_SKILL);
     OnStartEffect();
 }

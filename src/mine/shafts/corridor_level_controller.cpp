@@ -23,7 +23,7 @@
 #include "mine/station_hints.h"
 #include "mine/warehouse/ground_controller.h"
 #include "model/mine_model.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/animation_sprite.h"
 #include "shell/widgets/coin_button_controller.h"
@@ -116,6 +116,7 @@ void CorridorLevelController::Start() {
     RockLayer->SetSortingOrder(mine_order::RockLayer + depth);
     RockLayer->SetColor(UndergroundController::RockTint(Tier()));
     ElevatorPart->SetColor(UndergroundController::RockTint(Tier()));
+    if (const char* stratum = UndergroundController::StratumArt(Tier())) Stratum->SetSprite(LoadSprite(stratum));
     ElevatorPart->SetSortingOrder(mine_order::ElevatorShaft + depth);
 
     MineLevel->SetAnimation(GAMEPLAY_MINE_LEVEL);
@@ -181,7 +182,7 @@ void CorridorLevelController::OnClickNewShaftSuperCash() {
     Tutorial().RemoveTutorial(TutorialType::NewShaft, true);
     UseSuperCash(ButtonNewShaftSuperCash->Cash(), SpendSuperCashType::UnlockMineShaft, [this] {
         const int tier = CorridorController->NumberActiveCorridor() + 100 * Save().CurrentMine;
-        Game().AnalyticController->LogEvent(ANALYTIC_EVENT::USE_SUPER_CASH_TO_BUY_SHAFT, "tier", tier);
+        Analytics().LogEvent(ANALYTIC_EVENT::USE_SUPER_CASH_TO_BUY_SHAFT, "tier", tier);
         BuyNewShaftSuccess();
     });
 }

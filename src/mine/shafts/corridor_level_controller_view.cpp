@@ -35,7 +35,7 @@ void CorridorLevelController::BuildView(Node& root) {
                 WorldText(DATA_TEXT::NEW_SHAFT, Small, {SuperButtonSize.x - 0.3F, 0.4F}, mine_order::Labels)
                     .Place(0, 0.2F),
                 WorldCoin(CoinType::SuperCash, Normal, {SuperButtonSize.x - 0.3F, 0.5F}, mine_order::Labels)
-                    .Place(0, -0.22F),
+                    .Place(0, -0.26F),
             })
             .Hidden()
             .As(FIELD(shaft.ButtonNewShaftSuperCash)),
@@ -83,6 +83,7 @@ void CorridorLevelController::BuildView(Node& root) {
     View("Level")
         .With({
             WorldSprite({}, mine_order::RockLayer).As(FIELD(shaft.RockLayer)),
+            WorldSprite({}, mine_order::Strata).As(FIELD(shaft.Stratum)),
             buyButtons.Named("InitGroup").As(FIELD(shaft.InitGroup)),
             gallery.Named("MineGroup").As(FIELD(shaft.MineGroup)),
             signs.Named("UIGroup").As(FIELD(shaft.UIGroup)),

@@ -1,9 +1,9 @@
 #include "mine_dialogs/boosts/dialog_boost_overview.h"
 
 #include "engine/text/text.h"
-#include "meta/laboratory/skill_controller.h"
 #include "mine/boosts/boost_controller.h"
 #include "mine_dialogs/boosts/boost_sum.h"
+#include "model/skill_bonuses.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -21,7 +21,7 @@ void DialogBoostOverview::UpdateData() {
         .PermanentFactor = boosts.CurrentIAPItemBoostFactor(),
         .AdRemainTime = boosts.CurrentAdRemainTime,
         .AdFactor = boosts.CurrentAdBoostFactor(),
-        .OneAdFactor = Game().SkillController->AdCurrentx2BoostFactor(),
+        .OneAdFactor = Skills().AdCurrentx2BoostFactor(),
     };
     for (const auto& [factor, remaining] : boosts.BoostItemRemainTime) figures.Items.emplace_back(factor, remaining);
     const BoostSum sum = BoostSum::Of(figures);

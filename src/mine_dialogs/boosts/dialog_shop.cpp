@@ -27,8 +27,8 @@ void DialogShop::OnShow() {
 
 void DialogShop::OnHide() {
     ItemShopDialog::OnHide();
-    Game().TutorialController->RemoveTutorial(TutorialType::ShopUseFirstItem, true);
-    Game().TutorialController->RemoveTutorial(TutorialType::CloseShopDialog, true);
+    Tutorial().RemoveTutorial(TutorialType::ShopUseFirstItem, true);
+    Tutorial().RemoveTutorial(TutorialType::CloseShopDialog, true);
 }
 
 }  // namespace vosk

@@ -3,10 +3,10 @@
 #include "data/constants/analytic_event.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "meta/laboratory/skill_controller.h"
 #include "mine/boosts/boost_controller.h"
-#include "services/analytics/analytic_controller.h"
+#include "model/skill_bonuses.h"
 #include "services/duration_text.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -32,7 +32,7 @@ void Dialogx2AdBoost::OnShow() {
     TextContent->SetText(
         Format(DATA_TEXT::AD_BOOST_X2_CONTENT,
                std::string(DATA_TEXT::MINES::CONTINENT_MINES.at(mine.ContinentIndex).at(mine.MineIndex)) + " Mine",
-               NumberFormatter::MinifyIncomeFactor(Game().SkillController->AdCurrentx2BoostFactor()),
+               NumberFormatter::MinifyIncomeFactor(Skills().AdCurrentx2BoostFactor()),
                DurationText(static_cast<std::int64_t>(BoostController::AdBoostx2SingleDuration()))));
 }
 
@@ -53,7 +53,7 @@ void Dialogx2AdBoost::Update() {
 
 void Dialogx2AdBoost::OnClickWatchAd() {
     Log("OnClickWatchAd 1");
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "boost_x2_mine");
+    Analytics().LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "boost_x2_mine");
     Log("OnClickWatchAd 2");
     BoostController::MineAdBoostx2(Save().CurrentMine);
     Log("OnClickWatchAd 3");

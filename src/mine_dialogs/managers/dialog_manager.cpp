@@ -7,7 +7,6 @@
 #include "engine/core/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
-#include "meta/laboratory/skill_controller.h"
 #include "mine/elevator/elevator_controller.h"
 #include "mine/managers/corridor_manager_controller.h"
 #include "mine/managers/elevator_manager_controller.h"
@@ -19,7 +18,8 @@
 #include "mine_dialogs/managers/dialog_manager_item.h"
 #include "mine_dialogs/managers/dialog_manager_sell.h"
 #include "mine_dialogs/managers/manager_roster.h"
-#include "services/analytics/analytic_controller.h"
+#include "model/skill_bonuses.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
 #include "shell/tutorial/tutorial_controller.h"
@@ -38,10 +38,6 @@ constexpr int FilterFrom = 9;
 constexpr Color FilterOff{0.8F, 0.8F, 0.8F, 1};
 constexpr float ChosenFilterScale = 1.15F;
 
-TutorialController& Tutorial() {
-    return *Game().TutorialController;
-}
-
 }  // namespace
 
 ManagerRoster DialogManager::Roster() const {
@@ -49,7 +45,7 @@ ManagerRoster DialogManager::Roster() const {
 }
 
 double DialogManager::CalculateManagerCost(int buyOrder) const {
-    return Roster().CalculateManagerCost(buyOrder, Game().SkillController->ManagerCostBoost);
+    return Roster().CalculateManagerCost(buyOrder, Skills().ManagerCostBoost);
 }
 
 double DialogManager::CalculateManagerCost() const {
@@ -155,7 +151,7 @@ void DialogManager::HireManager() {
 
     ++roster.ManagerBuyOrder();
     ShowPrice();
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::HIRE_MANAGER, "ManagerArea", roster.AnalyticsName());
+    Analytics().LogEvent(ANALYTIC_EVENT::HIRE_MANAGER, "ManagerArea", roster.AnalyticsName());
 }
 
 void DialogManager::LoadSaveManager() {

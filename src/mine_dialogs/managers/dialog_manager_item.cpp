@@ -4,9 +4,9 @@
 #include "data/data_utils.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "meta/laboratory/skill_controller.h"
 #include "mine/managers/base_manager_controller.h"
 #include "mine_dialogs/managers/manager_texts.h"
+#include "model/skill_bonuses.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -88,20 +88,19 @@ void DialogManagerItem::SetAssign(bool isAssign) {
 
 void DialogManagerItem::OnShowUpdate() {
     if (IsEmpty()) return;
-    const double boost = ManagerTexts::LabPercent(Game().SkillController->ManagerEffectBoost, ManagerParam->EffectID);
+    const double boost = ManagerTexts::LabPercent(Skills().ManagerEffectBoost, ManagerParam->EffectID);
     TextEffectDesc->SetText(ManagerTexts::Effect(*ManagerParam, boost));
 }
 
 double DialogManagerItem::ActiveTime() const {
     if (IsEmpty()) return 0;
     return ManagerParam->ActiveTime *
-           (1 + ManagerTexts::LabPercent(Game().SkillController->ManagerEffectDurationBoost, ManagerArea) / 100);
+           (1 + ManagerTexts::LabPercent(Skills().ManagerEffectDurationBoost, ManagerArea) / 100);
 }
 
 double DialogManagerItem::CooldownTime() const {
     if (IsEmpty()) return 0;
-    return ManagerParam->Cooldown *
-           (1 - ManagerTexts::LabPercent(Game().SkillController->ManagerCooldownBoost, ManagerArea) / 100);
+    return ManagerParam->Cooldown * (1 - ManagerTexts::LabPercent(Skills().ManagerCooldownBoost, ManagerArea) / 100);
 }
 
 bool DialogManagerItem::CanStartSkill() const {

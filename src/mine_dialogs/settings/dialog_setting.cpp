@@ -9,10 +9,10 @@
 #include "mine/mine_controller.h"
 #include "mine_dialogs/settings/dialog_setting_item.h"
 #include "mine_dialogs/settings/dialog_setting_statistic.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/notifications/local_notification_controller.h"
 #include "services/remote/remote_settings_handler.h"
 #include "services/social/facebook_helper.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -64,13 +64,13 @@ void DialogSetting::UpdateFromSetting() {
 void DialogSetting::OnClickSound() {
     SettingData& settings = Data().SettingData;
     settings.SetSound(!settings.Sound());
-    if (!settings.Sound()) Game().AnalyticController->LogEvent(ANALYTIC_EVENT::TURN_OFF_SOUND);
+    if (!settings.Sound()) Analytics().LogEvent(ANALYTIC_EVENT::TURN_OFF_SOUND);
 }
 
 void DialogSetting::OnClickMusic() {
     SettingData& settings = Data().SettingData;
     settings.SetMusic(!settings.Music());
-    if (!settings.Music()) Game().AnalyticController->LogEvent(ANALYTIC_EVENT::TURN_OFF_MUSIC);
+    if (!settings.Music()) Analytics().LogEvent(ANALYTIC_EVENT::TURN_OFF_MUSIC);
 }
 
 void DialogSetting::OnClickNotification() {
@@ -85,7 +85,7 @@ void DialogSetting::OnClickFBHighscore() {
 }
 
 void DialogSetting::OnClickFBPage() {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::LIKE_FANPAGE_FACEBOOK);
+    Analytics().LogEvent(ANALYTIC_EVENT::LIKE_FANPAGE_FACEBOOK);
     auto& device = Use<Device>();
     if (!device.OpenUrl(Links::Current().FACEBOOK_URL)) {
         Log("the social app did not open its page; opening the web page instead");

@@ -12,12 +12,12 @@
 #include "meta/skill_shop/dialog_skill_shop_item.h"
 #include "mine/mine_controller.h"
 #include "mine_dialogs/shop/dialog_super_shop_item.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/server/dialog_coupon.h"
 #include "services/shop/dialog_iap_content.h"
 #include "services/shop/dialog_super_shop_iap_panel.h"
 #include "services/shop/iap_button.h"
 #include "services/shop/store_product.h"
+#include "shell/analytics.h"
 #include "shell/effects/receive_effect.h"
 #include "shell/game.h"
 #include "shell/tutorial/tutorial_controller.h"
@@ -133,7 +133,7 @@ void DialogSuperShop::BuildItems() {
 
 void DialogSuperShop::OnShow() {
     ItemShopDialog::OnShow();
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::CLICK_OPEN_SUPER_CASH_SHOP);
+    Analytics().LogEvent(ANALYTIC_EVENT::CLICK_OPEN_SUPER_CASH_SHOP);
     UpdateBoostItem();
     OnShowSkillPoint();
     CashTypeIcon->SetText(CURRENT_CASH_SPRITE());
@@ -144,8 +144,8 @@ void DialogSuperShop::OnShow() {
 
 void DialogSuperShop::OnHide() {
     ItemShopDialog::OnHide();
-    Game().TutorialController->RemoveTutorial(TutorialType::ShopUseFirstItem);
-    Game().TutorialController->RemoveTutorial(TutorialType::CloseShopDialog);
+    Tutorial().RemoveTutorial(TutorialType::ShopUseFirstItem);
+    Tutorial().RemoveTutorial(TutorialType::CloseShopDialog);
 }
 
 void DialogSuperShop::OnCashChange() {

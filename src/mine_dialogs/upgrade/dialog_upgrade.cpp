@@ -15,7 +15,7 @@
 #include "mine_dialogs/upgrade/dialog_upgrade_item.h"
 #include "mine_dialogs/upgrade/upgrade_row.h"
 #include "model/stations/station_model.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
 #include "shell/tutorial/tutorial_controller.h"
@@ -26,9 +26,8 @@
 namespace vosk {
 namespace {
 
-TutorialController& Tutorial() {
-    return *Game().TutorialController;
-}
+constexpr float PopScale = 1.12F;
+constexpr float PopSeconds = 0.1F;
 
 std::vector<UpgradeType> UpgradeTypes(ManagerArea area) {
     switch (area) {
@@ -177,8 +176,22 @@ void DialogUpgrade::OnClickLevelUp() {
     const char* event = ManagerArea == ManagerArea::Corridor ? ANALYTIC_EVENT::LEVEL_UP_MINE_SHAFT
                         : ManagerArea == ManagerArea::Ground ? ANALYTIC_EVENT::LEVEL_UP_WAREHOUSE
                                                              : ANALYTIC_EVENT::LEVEL_UP_ELEVATOR;
-    Game().AnalyticController->LogEvent(event, "level", Model().Level);
+    Analytics().LogEvent(event, "level", Model().Level);
     UpdateData();
+    Celebrate();
+}
+
+void DialogUpgrade::Celebrate() {
+    // The portrait and the new figures swell and settle, so that the tap is seen to have bought something.
+    std::vector<Node*> popped{WorkerCardSlot->Parent()};
+    for (const DialogUpgradeItem* row : DialogUpgradeItems) popped.push_back(&row->ValueGroupController->GetNode());
+    for (Node* node : popped) {
+        Animate(*node).Kill();
+        node->SetScale(1);
+        NewSequence()
+            .Append(Animate(*node).Scale(PopScale, PopSeconds))
+            .Append(Animate(*node).Scale(1, PopSeconds * 2));
+    }
 }
 
 void DialogUpgrade::Update() {
@@ -203,7 +216,7 @@ void DialogUpgrade::UpdateCashGroup() {
         ButtonLevelUpText->SetText(DATA_TEXT::DIALOG_UPGRADE_MAX_LEVEL);
         TextNextBoost->SetText(DATA_TEXT::DIALOG_UPGRADE_MAX_LEVEL_REACH);
         LevelUpFillBar->SetFillAmount(1);
-        ButtonLevelUp->GetImage()->SetColor(COLOR::COLOR_BUTTON_DISABLE);
+        ButtonLevelUp->SetButtonColorEnable(false);
         return;
     }
     ButtonLevelUpText->SetText(DATA_TEXT::DIALOG_UPGRADE_TEXT);
@@ -230,6 +243,8 @@ void DialogUpgrade::UpdateParam() {
         const UpgradeRow& row = rows[i];
         ValueGroupController& pair = *DialogUpgradeItems[i]->ValueGroupController;
         pair.ValueGreen->GetNode().SetActive(!atCap);
+        // Counted in the coin of the mine's continent, as the price is.
+        pair.ValueWhite->SetCoinType(CurrentCoinType());
         pair.ValueWhite->SetMoney(row.Value(), true, row.ShowMoney, row.Suffix);
         if (!atCap) pair.ValueGreen->SetText(row.GainText(levels));
 
@@ -246,7 +261,7 @@ void DialogUpgrade::OnCashChangeCallback() {
     const bool affordable = CheckEnoughCash(UpgradeCost());
     UpgradeCostText->SetMoneyColor(affordable);
     // An unaffordable level-up still taps, and the wallet says why it fails.
-    ButtonLevelUp->GetImage()->SetColor(affordable ? colors::White : COLOR::COLOR_BUTTON_DISABLE);
+    ButtonLevelUp->SetButtonColorEnable(affordable);
 }
 
 void DialogUpgrade::OnWorkshopChangeCallback() {

@@ -3,7 +3,7 @@
 #include "data/constants/analytic_event.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "services/analytics/analytic_controller.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -51,7 +51,7 @@ void DialogFreeSuperCash::OnClickWatchAd() {
     Log("OnClickWatchAd 1");
     Save().FreeCashWatchAdEndTime = Now() + WaitTicks;
     Log("OnClickWatchAd 2");
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "free_super_cash");
+    Analytics().LogEvent(ANALYTIC_EVENT::WATCH_AD, "type", "free_super_cash");
     Log("OnClickWatchAd 3");
     AddSuperCash(MISC_PARAMS::FREE_SUPER_CASH_AMOUNT);
     Log("OnClickWatchAd 4");

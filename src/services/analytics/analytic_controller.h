@@ -8,7 +8,7 @@ namespace vosk {
 
 /// The one door through which the game reports what players do. Every event goes to the analytics service, and then to
 /// the social network as an app event. `ANALYTIC_EVENT` has the names.
-class AnalyticController : public BaseController, public Analytics {
+class AnalyticController : public BaseController, public AnalyticsLog {
 public:
     void LogEvent(std::string_view name) override;
     void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override;
@@ -26,7 +26,7 @@ private:
     static void LogWith(std::string_view name, const EventParameter& parameter);
     static void FBLogEvent(std::string_view name, const EventParameter& parameter = {});
 
-    Provide<Analytics> provided_{*this};
+    Provide<AnalyticsLog> provided_{*this};
 };
 
 }  // namespace vosk

@@ -1,8 +1,8 @@
 #include "services/notifications/local_notification_controller.h"
 
 #include "data/constants/analytic_event.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/notifications/notification_service.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -23,7 +23,7 @@ NotificationService::SmallIcon IconOf(LocalNotificationType type) {
 
 void LocalNotificationController::ScheduleLocalNotification(LocalNotificationType type, Ticks due,
                                                             std::string_view param) {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::NOTIFY_EVENT, ANALYTIC_EVENT::NOTIFY_TYPE, NameOf(type));
+    Analytics().LogEvent(ANALYTIC_EVENT::NOTIFY_EVENT, ANALYTIC_EVENT::NOTIFY_TYPE, NameOf(type));
     if (!Data().SettingData.Notification()) return;
 
     const std::string text = DATA_TEXT::NOTIFICATION_CONTENT.at(Index(type));

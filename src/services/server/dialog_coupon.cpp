@@ -4,9 +4,9 @@
 
 #include "data/constants/analytic_event.h"
 #include "engine/ui/text_input.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/server/api_helper.h"
 #include "services/server/coupon_commands.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/super_shop.h"
 #include "shell/game.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -42,7 +42,7 @@ void DialogCoupon::OnSendCoupon() {
 }
 
 void DialogCoupon::OnRedeemed() {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::USE_COUPON_SUCCESS, "name", CurrentCoupon);
+    Analytics().LogEvent(ANALYTIC_EVENT::USE_COUPON_SUCCESS, "name", CurrentCoupon);
     Save().CouponSubmitList.push_back(std::exchange(CurrentCoupon, {}));
 }
 

@@ -5,12 +5,12 @@
 #include "data/data_utils.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/shop/dialog_iap_content_item.h"
 #include "services/shop/iap_button.h"
 #include "services/shop/iap_package_controller.h"
 #include "services/shop/offer_look.h"
 #include "services/shop/offer_price.h"
+#include "shell/analytics.h"
 #include "shell/dialogs/super_shop.h"
 #include "shell/effects/twinkle.h"
 #include "shell/game.h"
@@ -65,7 +65,7 @@ void DialogIAPContent::OnShow(const std::string& packageID, SuccessCallback succ
     SalePercentText->GetNode().Parent()->SetActive(false);
     TextOldPrice->GetNode().SetActive(false);
     BlackOfferChest->GetNode().SetActive(false);
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::VIEW_IAP_PACKAGE, "package", packageID);
+    Analytics().LogEvent(ANALYTIC_EVENT::VIEW_IAP_PACKAGE, "package", packageID);
 
     const OfferLook* look = OfferLook::Find(packageID);
     if (look) {

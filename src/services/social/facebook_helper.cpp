@@ -6,11 +6,11 @@
 #include "data/constants/analytic_event.h"
 #include "data/links.h"
 #include "engine/host/device.h"
-#include "services/analytics/analytic_controller.h"
 #include "services/server/api_helper.h"
 #include "services/social/dialog_friend.h"
 #include "services/social/dialog_ranking.h"
 #include "services/social/friend_icon.h"
+#include "shell/analytics.h"
 #include "shell/game.h"
 
 namespace vosk {
@@ -78,7 +78,7 @@ void FacebookHelper::initSuccess() {
 }
 
 void FacebookHelper::LoginWithCallBack(std::function<void(SocialNetwork::LoginResult)> callBack) {
-    Game().AnalyticController->LogEvent(ANALYTIC_EVENT::LOGIN_FACEBOOK);
+    Analytics().LogEvent(ANALYTIC_EVENT::LOGIN_FACEBOOK);
     WhenInitialized([this, callBack = std::move(callBack)] {
         Network().LogIn(*this, {ReadPermissions.begin(), ReadPermissions.end()}, callBack);
     });

@@ -52,7 +52,7 @@ void ItemShopDialog::UpdateBoostItem() {
 Routine ItemShopDialog::StartTutorial(int itemID) {
     co_await Seconds{TutorialDelaySeconds};
     if (DialogShopItem* row = FindRow(itemID)) {
-        Game().TutorialController->CreateTutorial(TutorialType::ShopUseFirstItem, row->ButtonUse->GetNode(), true, 1);
+        Tutorial().CreateTutorial(TutorialType::ShopUseFirstItem, row->ButtonUse->GetNode(), true, 1);
     }
 }
 
@@ -79,7 +79,7 @@ void ItemShopDialog::OnClickBuyItem(int itemID) {
 
 void ItemShopDialog::OnClickUseItem(int itemID) {
     UseItem(itemID);
-    TutorialController& tutorial = *Game().TutorialController;
+    TutorialController& tutorial = Tutorial();
     tutorial.RemoveTutorial(TutorialType::ShopUseFirstItem, true);
     if (Prefs().GetInt(CONST::FIRST_USE_ITEM_SHOP) == 0) {
         Prefs().SetInt(CONST::FIRST_USE_ITEM_SHOP, 1);

@@ -40,7 +40,7 @@ Node* FindCounter(ItemType type, CoinType coinType) {
 
 /// Icons fly just over their counter: over the dialogs to one on a dialog, under them to one of the HUD or the map.
 Node& LayerFor(const Node& counter) {
-    const Node& dialogs = Game().DialogController->GetNode();
+    const Node& dialogs = Dialogs().GetNode();
     for (const Node* node = &counter; node; node = node->Parent())
         if (node == &dialogs) return *Game().EffectLayer;
     return *Game().FlightLayer;

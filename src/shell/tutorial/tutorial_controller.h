@@ -45,8 +45,11 @@ public:
     static void StopFlashEff(UIButtonController& button);
 
 private:
+    Provide<TutorialController> provided_{*this};
     void LateUpdate() override;
     void CreateTutorialArrow(TutorialType tutorialType, Node& target, bool isUI, float distance);
+    /// Shows the arrow at what `PointedAt` gives and hides the others.
+    void ShowOneArrow();
     void ShowSpotlight(TutorialType tutorialType, Node& target, bool isUI, float scale, Vec2 offset);
 
     std::map<TutorialType, TutorialArrowController*> TutorialArrowControllers;
@@ -60,5 +63,10 @@ private:
         Vec2 offset;
     } lit_;
 };
+
+/// The tutorial of the running game.
+inline TutorialController& Tutorial() {
+    return Use<TutorialController>();
+}
 
 }  // namespace vosk
