@@ -35,7 +35,7 @@ void CorridorLevelController::BuildView(Node& root) {
                 WorldText(DATA_TEXT::NEW_SHAFT, Small, {SuperButtonSize.x - 0.3F, 0.4F}, mine_order::Labels)
                     .Place(0, 0.2F),
                 WorldCoin(CoinType::SuperCash, Normal, {SuperButtonSize.x - 0.3F, 0.5F}, mine_order::Labels)
-                    .Place(0, -0.22F),
+                    .Place(0, -0.26F),
             })
             .Hidden()
             .As(FIELD(shaft.ButtonNewShaftSuperCash)),
