@@ -1,5 +1,6 @@
 // What a frame of the mine costs: its update and draw list, and its drawing at 720x1280, against a reference load of
-// two full-screen layers and 1,500 rotated quads in one call.
+// two full-screen layers and 1,500 rotated quads in one call. The shown frames count the processor time of every
+// thread, the display driver's too, in a small window at 540x960.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,8 @@ namespace vosk {
 namespace {
 
 constexpr engine::Vec2 RasterSize{720, 1280};
+constexpr engine::Vec2 ShownSize{540, 960};
+constexpr int WarmUpFrames = 10;
 
 void FrameOf(benchmark::State& state, const std::string& setup) {
     ScriptedMine mine(setup);
@@ -39,9 +42,10 @@ void Frame_full_mine(benchmark::State& state) {
     FrameOf(state, FullMine());
 }
 
-/// An offscreen window of the raster size, with its renderer.
+/// An offscreen window, with its renderer.
 struct Raster {
-    Raster() : window(Window::Kind::Offscreen, RasterSize), renderer(window.Handle()) {}
+    explicit Raster(engine::Vec2 size = RasterSize)
+        : window(Window::Kind::Offscreen, size), renderer(window.Handle()) {}
 
     void Draw(const engine::DrawList& list) {
         renderer.Render(list);
@@ -59,18 +63,29 @@ int DrawCalls(const engine::DrawList& list) {
     return calls;
 }
 
-void Raster_full_mine(benchmark::State& state) {
+/// Plays and draws frames of the full mine.
+void DrawMine(benchmark::State& state, engine::Vec2 size) {
     ScriptedMine mine(FullMine());
-    Raster raster;
+    Raster raster(size);
     engine::DrawList list;
-    for (auto _ : state) {
+    const auto frame = [&] {
         mine.Frame();
         list = {};
         list.pixelScale = raster.renderer.PixelScale();
         mine.Game().Draw(list);
         raster.Draw(list);
-    }
+    };
+    for (int i = 0; i < WarmUpFrames; ++i) frame();  // The display loads its textures.
+    for (auto _ : state) frame();
     state.counters["draw_calls"] = DrawCalls(list);
+}
+
+void Raster_full_mine(benchmark::State& state) {
+    DrawMine(state, RasterSize);
+}
+
+void Shown_full_mine(benchmark::State& state) {
+    DrawMine(state, ShownSize);
 }
 
 /// Adds a quad of `size` design pixels about `centre`, turned by `degrees`, showing `uv` of the texture.
@@ -89,12 +104,12 @@ void Quad(engine::DrawList& list, engine::Vec2 centre, engine::Vec2 size, float 
     for (const int index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(base + index);
 }
 
-void Raster_reference(benchmark::State& state) {
+void DrawReference(benchmark::State& state, engine::Vec2 size) {
     // The game's own pictures, so that the texture is a real atlas page.
     ScriptedMine mine(OneShaftMine);
     const engine::Sprite& picture = *engine::FindSprite("Images/Gameplay/Underground/star");
     const engine::Sprite& layer = *engine::FindSprite("Images/Gameplay/Continent/Grass/asset_background");
-    Raster raster;
+    Raster raster(size);
 
     engine::DrawList list;
     list.screenSize = engine::Vec2{1080, 1920};
@@ -115,14 +130,25 @@ void Raster_reference(benchmark::State& state) {
     }
     command(picture.texture, first);
 
+    for (int i = 0; i < WarmUpFrames; ++i) raster.Draw(list);
     for (auto _ : state) raster.Draw(list);
     state.counters["draw_calls"] = DrawCalls(list);
+}
+
+void Raster_reference(benchmark::State& state) {
+    DrawReference(state, RasterSize);
+}
+
+void Shown_reference(benchmark::State& state) {
+    DrawReference(state, ShownSize);
 }
 
 BENCHMARK(Frame_one_shaft)->Name("Frame/one_shaft")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frame_full_mine)->Name("Frame/full_mine")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Raster_full_mine)->Name("Raster/full_mine")->Unit(benchmark::kMillisecond);
 BENCHMARK(Raster_reference)->Name("Raster/reference")->Unit(benchmark::kMillisecond);
+BENCHMARK(Shown_full_mine)->Name("Shown/full_mine")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Shown_reference)->Name("Shown/reference")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vosk

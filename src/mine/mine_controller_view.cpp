@@ -25,6 +25,8 @@ using namespace ui;
 constexpr float Margin = 24;
 constexpr float BarHeight = 176;
 constexpr float BottomBarHeight = 144;
+/// From the top of the bar. A tall screen deepens the bar, and the row under it then lies within it.
+constexpr float SecondRowTop = BarHeight + 8;
 
 /// A piece that hangs from a corner of the top bar, so that it follows the bar when a tall screen deepens it.
 View Hang(Vec2 corner, View piece) {
@@ -61,7 +63,7 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
             .Spacing(0)
             .Add<UIButtonController>()
             .As(FIELD(mine.CashCounter))
-            .At(BottomLeft, {Margin, 51});
+            .At(TopLeft, {Margin, -12});
     View superCash =
         Counter({
                     Icon(DATA_RESOURCES::IMAGE::ICON_SUPER_CASH, 56).Tag(tags::SuperCashIcon),
@@ -71,10 +73,10 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
             .Add<UIButtonController>()
             .Hidden()
             .As(FIELD(mine.SuperCashCounter))
-            .At(BottomRight, {-Margin, 68});
+            .At(TopRight, {-Margin, -36});
     View cashBoost = BoostPanel(FIELD(boosts.CashMultipleText), FIELD(boosts.CashDurationText))
                          .As(FIELD(boosts.PanelX2Cash))
-                         .At(BottomRight, {-Margin, 12});
+                         .At(TopRight, {-Margin, -108});
     return View("TopMenu")
         .Backed("hud_bar")
         .Add<UIButtonController>()
@@ -99,8 +101,11 @@ View IdleCounter(MineController& mine, MineBoostController& boosts) {
     // The idle boost shows only with its counter.
     View idleBoost =
         BoostPanel(FIELD(boosts.IdleMultipleText), FIELD(boosts.IdleDurationText)).As(FIELD(boosts.PanelX2IdleCash));
-    View row = Row({counter, idleBoost}).Spacing(8).Hidden().As(FIELD(mine.IdleCashCounter)).At(TopLeft, {Margin, -8});
-    return Hang(BottomLeft, std::move(row));
+    return Row({counter, idleBoost})
+        .Spacing(8)
+        .Hidden()
+        .As(FIELD(mine.IdleCashCounter))
+        .At(TopLeft, {Margin, -SecondRowTop});
 }
 
 View MineName(MineController& mine) {
@@ -116,10 +121,15 @@ View MineName(MineController& mine) {
             .Add<UIButtonController>()
             .As(FIELD(mine.ButtonPrestigeGroup));
     // Under the super cash, clear of the idle cash and its boost.
-    return Box({group.At(TopRight, {-Margin, -12})}).Named("MineNameGroup").Hidden().At(BottomRight);
+    return Box({group.At(TopRight, {-Margin, -SecondRowTop - 4})}).Named("MineNameGroup").Hidden().Stretch();
 }
 
 View LeftColumn(MineController& mine) {
+    View expedition =
+        SideButton("expedition", Tone::Teal)
+            .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
+            .Hidden()
+            .As(FIELD(mine.ButtonExpedition));
     // The badge hides with its button while there is no chest. Chests fly to its place, which stays, so that the first
     // chest is seen to arrive.
     View chest = Box({
@@ -134,10 +144,14 @@ View LeftColumn(MineController& mine) {
                          mine.ButtonShowChest = &node.Add<vosk::ButtonShowChest>();
                          mine.ButtonShowChest->ChestCountText = node.Find("ChestCountText")->Get<Text>();
                      });
+    // Over the elevator's shaft, where only the cage passes; the rock face on the right stays in sight.
     View column = Column({
                              SideButton("settings", Tone::Teal).Hidden().As(FIELD(mine.ButtonSetting)),
                              SideButton("friends", Tone::Teal).Hidden().As(FIELD(mine.ButtonFriends)),
                              chest,
+                             SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
+                             std::move(expedition),
+                             SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
                          })
                       .Spacing(16)
                       .Width(SideButtonSide)
@@ -146,19 +160,11 @@ View LeftColumn(MineController& mine) {
 }
 
 View SideList(MineController& mine) {
-    View expedition =
-        SideButton("expedition", Tone::Teal)
-            .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
-            .Hidden()
-            .As(FIELD(mine.ButtonExpedition));
     const auto offer = [](std::string_view picture) {
         return OfferButton("Images/UI/" + std::string(picture)).Hidden();
     };
     View list = Column({
                            SideButton("daily_reward", Tone::Green, true).Hidden().As(FIELD(mine.ButtonDailyReward)),
-                           SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
-                           expedition,
-                           SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
                            offer("NewShop/starter").As(FIELD(mine.ButtonPackageStart)),
                            offer("Shop/IC").As(FIELD(mine.ButtonPackageGold)),
                            offer("Shop/ruby").As(FIELD(mine.ButtonPackageRuby)),

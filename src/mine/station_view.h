@@ -21,5 +21,10 @@ View Prop(std::string_view skeleton, std::string_view animation, int order);
 
 /// The tap box of a vosk, from between its feet.
 inline constexpr Rect VoskBox{{-0.62F, 0}, {0.62F, 1.6F}};
+/// Its head, ears and hat, from between its feet: what no label or button may cover.
+inline constexpr Rect HeadBox{{-0.55F, 0.55F}, {0.6F, 1.9F}};
+
+/// The box of a vosk's head, for the check that nothing lies on it; it draws nothing.
+View Face();
 
 }  // namespace vosk::ui

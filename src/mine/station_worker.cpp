@@ -3,16 +3,34 @@
 
 #include <algorithm>
 
+#include "engine/render/skeleton_animation.h"
 #include "engine/time/frame_time.h"
 #include "shell/analytics.h"
 #include "shell/game.h"
 
 namespace vosk {
+namespace {
+
+constexpr float HopSeconds = 0.09F;
+
+}  // namespace
 
 void StationWorker::OnPointerClick(const PointerEvent&) {
     if (CheckClickCanvas()) return;
     PlaySound(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
+    const bool busy = inAnimation;
     OnTap();
+    if (busy) Hop();
+}
+
+void StationWorker::Hop() {
+    // A worker already on his way answers a tap with a little hop: heard, and busy.
+    Node& figure = skeletonAnimation().GetNode();
+    if (hop_.IsActive()) return;
+    const Vec2 rest = figure.Scale();
+    hop_ = NewSequence()
+               .Append(Animate(figure).Scale(Vec2{rest.x * 0.92F, rest.y * 1.12F}, HopSeconds))
+               .Append(Animate(figure).Scale(rest, HopSeconds));
 }
 
 void StationWorker::LogStartWork(ManagerArea area) {

@@ -34,7 +34,9 @@ protected:
 private:
     /// What is left of a step of that length.
     float BeginStep(double seconds);
+    void Hop();
 
+    Sequence hop_;
     double stepEnd_ = 0;          ///< The game time at which the last step was due.
     std::int64_t endFrame_ = -1;  ///< The frame in which the last step ended.
 };

@@ -171,6 +171,27 @@ TEST_F(PlaytestTest, DescribesTheScreenInWindowPixels) {
     EXPECT_THAT(ErrorOf("expect-no-overflow"), HasSubstr("Shop/Buy/Label"));
 }
 
+TEST_F(PlaytestTest, NamesMarksThatLieOnEachOther) {
+    Play("start\n expect-no-overlap");
+    // A face in the world under a button of the canvas, and a button moved onto another's label.
+    Node& face = NodeAt("Gem").Parent()->AddChild("Face");
+    face.SetLocalPosition({-1.5F, 8});
+    face.SetSize({1, 1});
+    NodeAt("Locked").SetAnchoredPosition({0, 780});
+
+    const std::string error = ErrorOf("expect-no-overlap");
+    EXPECT_THAT(error, HasSubstr("Mine/Hud/Shop/Buy and Mine/Face"));
+    EXPECT_THAT(error, HasSubstr("Mine/Hud/Shop/Buy/Label and Mine/Hud/Locked"));
+    // A label on its own button is none.
+    EXPECT_THAT(error, testing::Not(HasSubstr("Buy and Mine/Hud/Shop/Buy/Label")));
+
+    std::map<std::string, json> nodes;
+    const json screen = Ask("screen");
+    for (const json& node : screen["nodes"]) nodes[node["path"]] = node;
+    EXPECT_EQ(nodes["Mine/Hud/Locked"]["overlaps"], json::parse(R"(["Mine/Hud/Shop/Buy","Mine/Hud/Shop/Buy/Label"])"));
+    EXPECT_FALSE(nodes["Mine/Hud/Under"].contains("overlaps"));
+}
+
 TEST_F(PlaytestTest, TheWallClockFollowsFramesExactlyUnlessFrozen) {
     Play("freeze on\n start\n wait 1");
     EXPECT_EQ(Now(), ManualClock().Now());

@@ -94,7 +94,10 @@ TEST_F(BakeryTest, TrimsAndMeasuresInDesignPixelsFromTheLowerLeft) {
 }
 
 TEST_F(BakeryTest, PagesArePremultipliedAndEdgesBleed) {
-    Draw("A.svg", Square("tile") + Square("glass", "rgba(0,0,255,0.2)"));
+    Draw("A.svg",
+         Square("tile") + Square("glass", "rgba(0,0,255,0.2)") +
+             R"(<sprite name="ell" viewBox="0 0 8 8"><rect width="8" height="3"/><rect y="3" width="4" height="5"/>
+                         </sprite>)");
     Run();
     EXPECT_EQ(Texel("A/glass"), 0x33000033);
     EXPECT_EQ(Texel("A/tile", -2, -2), Red);
@@ -104,6 +107,18 @@ TEST_F(BakeryTest, PagesArePremultipliedAndEdgesBleed) {
     const Bitmap page = Bitmap::FromPng(ReadFile(texture.file));
     ASSERT_TRUE(texture.whiteUv);
     EXPECT_EQ(page.At(texture.whiteUv->x * texture.width, texture.whiteUv->y * texture.height), 0xFFFFFFFF);
+
+    // Where filtering shows only opaque texels: the largest opaque box, less the texel that filtering reaches across.
+    const auto texels = [&](const Rect& uv) {
+        const auto at = [](float share, int side) { return std::round(share * static_cast<float>(side)); };
+        return Rect{{at(uv.min.x, texture.width), at(uv.max.y, texture.height)},
+                    {at(uv.max.x, texture.width), at(uv.min.y, texture.height)}};
+    };
+    const Rect tile = texels(Sprite("A/tile").uv);
+    EXPECT_EQ(texels(Sprite("A/tile").opaqueUv), (Rect{tile.min + Vec2{1, 1}, tile.max - Vec2{1, 1}}));
+    const Rect ell = texels(Sprite("A/ell").uv);
+    EXPECT_EQ(texels(Sprite("A/ell").opaqueUv), (Rect{ell.min + Vec2{1, 1}, ell.min + Vec2{3, 7}}));
+    EXPECT_EQ(Sprite("A/glass").opaqueUv.Width(), 0);
 }
 
 TEST_F(BakeryTest, OverflowsOntoMorePagesAndOrdersFramesNaturally) {

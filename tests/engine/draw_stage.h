@@ -32,11 +32,19 @@ protected:
     }
     ~DrawStage() override { std::filesystem::remove_all(folder); }
 
-    /// A white square of 100 pixels with a texture of its own; `alpha` gives its columns from the left.
-    const Sprite* AddSquare(std::string path, const std::vector<std::uint8_t>& alpha = {255}) {
+    /// A white square of 100 pixels with a texture of its own; `alpha` gives its columns from the left. An `opaque` one
+    /// says that all of it is.
+    const Sprite* AddSquare(std::string path, const std::vector<std::uint8_t>& alpha = {255}, bool opaque = false) {
         Texture& texture = textures.emplace_back(Texture{.width = static_cast<int>(alpha.size()), .height = 1});
         for (const std::uint8_t texel : alpha) texture.rgba.insert(texture.rgba.end(), 4, texel);
-        return &assets.AddSprite({std::move(path), &texture, {100, 100}, {50, 50}, {{}, {100, 100}}, {{0, 1}, {1, 0}}});
+        const Rect uv{{0, 1}, {1, 0}};
+        return &assets.AddSprite({.path = std::move(path),
+                                  .texture = &texture,
+                                  .size = {100, 100},
+                                  .pivot = {50, 50},
+                                  .content = {{}, {100, 100}},
+                                  .uv = uv,
+                                  .opaqueUv = opaque ? uv : Rect{}});
     }
 
     /// The skeleton "Block": one square, which "slide" carries 200 pixels to the right in a second.

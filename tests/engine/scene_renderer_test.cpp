@@ -156,6 +156,37 @@ TEST_F(SceneRendererTest, AnAlphaMaskTakesALayerOnlyWhileItsContentIsInside) {
     EXPECT_EQ(Commands(), "a[b]b");
 }
 
+TEST_F(SceneRendererTest, AnOpaquePictureHidesWhatLiesUnderItAndCutsWhatItPartlyCovers) {
+    AddImage(*canvas, 'a');
+    Node& cover = AddBox(*canvas, {}, {100, 100});
+    Image& image = cover.Add<Image>(AddSquare("b", {255}, true));
+    EXPECT_EQ(Commands(), "b");
+
+    // What is left of the square under it is its left half, textured as before.
+    const auto reachOfA = [&] {
+        float reach = 0;
+        const DrawList::Command& command = list.commands.at(0);
+        for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i) {
+            const DrawList::Vertex& vertex = list.vertices[list.indices[i]];
+            EXPECT_NEAR(vertex.u, (vertex.x - 490) / 100, 0.001);
+            reach = std::max(reach, vertex.x);
+        }
+        return reach;
+    };
+    cover.SetLocalX(50);
+    ASSERT_EQ(Commands(), "ab");
+    EXPECT_FLOAT_EQ(reachOfA(), 540);
+
+    // A cover that lets something through, or that is turned, hides nothing.
+    image.SetAlpha(0.9F);
+    ASSERT_EQ(Commands(), "ab");
+    EXPECT_FLOAT_EQ(reachOfA(), 590);
+    image.SetAlpha(1);
+    cover.SetRotation(90);
+    ASSERT_EQ(Commands(), "ab");
+    EXPECT_FLOAT_EQ(reachOfA(), 590);
+}
+
 TEST_F(SceneRendererTest, OnlyAPictureThatIsTinyBothWaysTakesTheReducedAtlas) {
     Node& icon = AddImage(*canvas, 'a');
     textures.back() = {.width = 192, .height = 192, .file = "atlas.png"};

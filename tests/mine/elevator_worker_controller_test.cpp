@@ -1,4 +1,6 @@
 #include "mine/elevator/elevator_worker_controller.h"
+
+#include "engine/render/skeleton_animation.h"
 #include "mine/elevator/elevator_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/shafts/corridor_controller.h"
@@ -31,7 +33,13 @@ TEST_F(ElevatorWorkerControllerTest, LoadsWhatFitsShaftByShaft) {
     BoxOf(2).AddCash(0.5 * capacity);
     BoxOf(3).AddCash(0.4 * capacity);
     Play("tap ElevatorWorkerController");
-    Play("tap ElevatorWorkerController");  // Nothing more, during a trip.
+    // Nothing more, during a trip; but the operator is seen to hear it.
+    const Node& operatorFigure = Elevator().ElevatorWorkerController->skeletonAnimation().GetNode();
+    const Vec2 rest = operatorFigure.Scale();
+    Play("tap ElevatorWorkerController\n wait 0.05");
+    EXPECT_GT(operatorFigure.Scale().y, rest.y);
+    Play("wait 0.5");
+    EXPECT_EQ(operatorFigure.Scale(), rest);
     Play(Trip);
     EXPECT_EQ(BoxOf(1).Cash, 0);
     EXPECT_EQ(BoxOf(2).Cash, 0);

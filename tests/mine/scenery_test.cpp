@@ -43,13 +43,21 @@ TEST_F(Scenery, TheRockStandsInThirtyOneTiersWithABarrierRockAfterEveryFifthShaf
     EXPECT_LE(stars.size(), 40U);
 }
 
-TEST_F(Scenery, TheRockBandsBetweenTheShaftsDarkenWithTheRockBehindThem) {
+TEST_F(Scenery, TheRockBandsBetweenTheShaftsDarkenAndChangeEveryFiveShafts) {
     Play("include _veteran.play\n set-state /Mines/0/CorridorLevel [1,1,1,1,1,1,1,1,1,1,1,1,0]\n start\n wait 1");
     const auto& shafts = Game().MineController->CorridorController->CorridorLevelControllers;
     ASSERT_GE(shafts.size(), 12U);
     const float shallow = shafts[0]->RockLayer->GetColor().r;
     EXPECT_EQ(shallow, 1);
-    EXPECT_LT(shafts[11]->RockLayer->GetColor().r, shallow) << "shaft 12 lies in the darker rock of tiers 11 to 20";
+    EXPECT_LT(shafts[11]->RockLayer->GetColor().r, shallow) << "shaft 12 lies in darker rock";
+    EXPECT_NE(shafts[5]->RockLayer->GetColor().b, shafts[11]->RockLayer->GetColor().b) << "and of another colour";
+
+    // The topsoil holds nothing; from the sixth shaft on each band of five holds its own things.
+    EXPECT_EQ(shafts[4]->Stratum->GetSprite(), nullptr);
+    ASSERT_NE(shafts[5]->Stratum->GetSprite(), nullptr);
+    ASSERT_NE(shafts[11]->Stratum->GetSprite(), nullptr);
+    EXPECT_EQ(shafts[5]->Stratum->GetSprite(), shafts[9]->Stratum->GetSprite());
+    EXPECT_NE(shafts[5]->Stratum->GetSprite(), shafts[11]->Stratum->GetSprite());
 }
 
 TEST_F(Scenery, EachContinentDressesItsOwnSurface) {

@@ -207,6 +207,18 @@ TEST_F(ManagerDialog, NineFreeManagersBringTheFilter) {
         }
     }
 
+    // A tapped filter stays the larger one once its press has sprung back.
+    const auto other =
+        std::ranges::find_if(dialog.ButtonFilter, [](auto* button) { return button->GetNode().Scale().x == 1; });
+    ASSERT_NE(other, dialog.ButtonFilter.end());
+    const auto index = other - dialog.ButtonFilter.begin();
+    Play(fmt::format("tap DialogManagerCorridor/FilterPanel/Button[{}]\n wait 0.5", index));
+    for (const auto* button : dialog.ButtonFilter) {
+        if (button != *other) {
+            EXPECT_GT((*other)->GetNode().Scale().x, button->GetNode().Scale().x);
+        }
+    }
+
     // Selling one free manager hides the filter again, at once.
     Play("tap DialogManagerCorridor/ScrollViewContent/ButtonSell\n wait 0.5\n tap DialogManagerSell/ButtonSellNormal");
     EXPECT_FALSE(dialog.FilterPanel->IsActiveSelf());

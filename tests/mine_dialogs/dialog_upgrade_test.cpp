@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/constants/color.h"
+#include "data/constants/data_resources.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "mine/mine_controller.h"
@@ -103,6 +104,23 @@ TEST_F(Upgrade, TheWarehouseTotalGainsWithoutAPlusAndTheOthersWithOne) {
     ASSERT_EQ(elevator.size(), 4U);
     EXPECT_TRUE(elevator[0]->ValueGroupController->ValueGreen->GetText().starts_with("+"));
     EXPECT_FALSE(elevator[0]->ValueGroupController->ValueGreen->GetText().ends_with("/s"));
+}
+
+class UpgradeInSakura : public GameTest {};
+
+TEST_F(UpgradeInSakura, EveryAmountShowsTheCoinOfTheMinesContinent) {
+    Play("include _late.play\n set-state /CurrentMine 10\n start\n wait 3");
+    for (DialogUpgrade* dialog : {&Dialogs().DialogUpgradeElevator(), &Dialogs().DialogUpgradeGround()}) {
+        dialog->OnShow();
+        Play("wait 0.5");
+        EXPECT_THAT(dialog->UpgradeCostText->CoinText().GetText(), HasSubstr(DATA_RESOURCES::TEXT_SPRITE::SAKURA_CASH));
+        for (const DialogUpgradeItem* row : dialog->GetNode().GetAllInChildren<DialogUpgradeItem>()) {
+            const std::string shown = row->ValueGroupController->ValueWhite->CoinText().GetText();
+            EXPECT_THAT(shown, testing::Not(HasSubstr(DATA_RESOURCES::TEXT_SPRITE::CASH))) << shown;
+        }
+        Dialogs().HideAllDialog();
+        Play("wait 1");
+    }
 }
 
 }  // namespace

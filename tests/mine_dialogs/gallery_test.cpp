@@ -26,7 +26,7 @@ protected:
     void Look(const std::string& name, double seconds = 1.1) {
         Play(fmt::format("wait {}", seconds));
         if (const char* folder = std::getenv("VOSK_SHOTS")) Play(fmt::format("shot {}/mine_{}.png", folder, name));
-        Play("expect-no-overflow");
+        Play("expect-no-overflow\n expect-no-overlap");
     }
 
     void Close() {

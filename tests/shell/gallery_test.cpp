@@ -15,7 +15,7 @@ protected:
     void SetUp() override { Play("include _early.play\n start\n wait 3"); }
 
     void Look(const std::string& name, double seconds = 1.1) {
-        Play(fmt::format("wait {}\n expect-no-overflow", seconds));
+        Play(fmt::format("wait {}\n expect-no-overflow\n expect-no-overlap", seconds));
         if (const char* folder = std::getenv("VOSK_SHOTS")) Play(fmt::format("shot {}/shell_{}.png", folder, name));
     }
 

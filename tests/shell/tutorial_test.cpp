@@ -35,6 +35,23 @@ protected:
     }
 };
 
+TEST_F(Tutorial, OneArrowShowsAtATimeTheNewestFirst) {
+    Steps().CreateTutorial(TutorialType::ButtonShop, Shop(), true, 1);
+    Steps().CreateTutorial(TutorialType::ButtonBoost, Mine(), true, 1);
+    Play("wait 0.1");
+    const auto shown = [] {
+        std::vector<const Node*> targets;
+        for (const TutorialArrowController* arrow : Arrows()) {
+            if (arrow->GetNode().IsActive()) targets.push_back(arrow->Target());
+        }
+        return targets;
+    };
+    EXPECT_EQ(shown(), std::vector<const Node*>{&Mine()});
+    Steps().RemoveTutorial(TutorialType::ButtonBoost);
+    Play("wait 0.1");
+    EXPECT_EQ(shown(), std::vector<const Node*>{&Shop()});
+}
+
 TEST_F(Tutorial, AStepShowsOnceAndASpotlightHoldsOffEveryOtherStep) {
     Steps().CreateTutorial(TutorialType::ButtonShop, Shop(), true, 1);
     Steps().CreateTutorial(TutorialType::ButtonShop, Mine(), true, 2);
@@ -123,6 +140,18 @@ TEST_F(Tutorial, AWorldArrowIsDrawnOverEverythingInTheMine) {
     }
     ASSERT_TRUE(top);
     EXPECT_LT(DrawnOrder(*top), arrow) << top->GetNode().Name();
+}
+
+TEST_F(Tutorial, AWorldArrowShowsOnlyWhileItsTargetDoes) {
+    Node& cage = Game().MineController->ElevatorController->ElevatorWorkerController->GetNode();
+    Steps().CreateTutorial(TutorialType::WorkerElevator, cage, false, 1.7F);
+    Play("wait 0.1");
+    ASSERT_EQ(Arrows().size(), 1U);
+    EXPECT_TRUE(Arrows()[0]->Body->IsActive());
+    cage.SetActive(false);
+    Play("wait 0.1");
+    EXPECT_FALSE(Arrows()[0]->Body->IsActive());
+    cage.SetActive(true);
 }
 
 }  // namespace

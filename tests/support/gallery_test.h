@@ -21,14 +21,14 @@ struct PhoneScreen {
     friend void PrintTo(const PhoneScreen& screen, std::ostream* out) { *out << screen.name; }
 };
 
-/// A game on a phone of each shape. `Look` checks that no text leaves its box and, with VOSK_SHOTS set, draws the
-/// screen into that folder as NAME_SHAPE.png.
+/// A game on a phone of each shape. `Look` checks that no text leaves its box and that no marks overlap and, with
+/// VOSK_SHOTS set, draws the screen into that folder as NAME_SHAPE.png.
 class GalleryTest : public GameTest, public testing::WithParamInterface<PhoneScreen> {
 protected:
     GalleryTest() : GameTest({.size = {1080, GetParam().height}}) {}
 
     void Look(const std::string& name, double seconds = 1.1) {
-        Play(fmt::format("wait {}\n expect-no-overflow", seconds));
+        Play(fmt::format("wait {}\n expect-no-overflow\n expect-no-overlap", seconds));
         if (const char* folder = std::getenv("VOSK_SHOTS")) {
             Play(fmt::format("shot {}/{}_{}.png", folder, name, GetParam().name));
         }

@@ -84,6 +84,10 @@ std::string DescribeSprite(const Picture& picture, const Render& render, const B
                         up(content.y));
     line += fmt::format(" {} {} {} {}", place.x, place.y, place.width, place.height);
     line += fmt::format(" {:g} {:g} {:g} {:g}", border.left, border.top, border.right, border.bottom);
+    const Box& opaque = render.opaque;
+    line += opaque.width > 0
+                ? fmt::format(" {} {} {} {}", place.x + opaque.x, place.y + opaque.y, opaque.width, opaque.height)
+                : " 0 0 0 0";
     if (render.hitColumns > 0) line += fmt::format(" {} {}", render.hitColumns, render.hitAlpha);
     return line + '\n';
 }

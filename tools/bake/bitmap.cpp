@@ -73,6 +73,29 @@ Box Bitmap::PaintedBox() const {
     return right == 0 ? Box{} : Box{left, top, right - left, bottom - top};
 }
 
+Box Bitmap::OpaqueBox(int inset) const {
+    // Row by row, the opaque texels above each column make a histogram; its largest rectangle ends on that row.
+    constexpr int Opaque = 0xFF;
+    std::vector<int> heights(width_ + 1, 0);
+    std::vector<int> rising;
+    Box best;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) heights[x] = AlphaAt(x, y) == Opaque ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width_; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((x - left) * height > best.width * best.height) best = {left, y + 1 - height, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    if (best.width <= 2 * inset || best.height <= 2 * inset) return {};
+    return {best.x + inset, best.y + inset, best.width - 2 * inset, best.height - 2 * inset};
+}
+
 Bitmap Bitmap::Crop(const Box& box) const {
     Bitmap part(box.width, box.height);
     for (int y = 0; y < box.height; ++y) std::copy_n(&pixels_[(box.y + y) * width_ + box.x], box.width, &part.At(0, y));

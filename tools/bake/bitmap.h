@@ -43,6 +43,8 @@ public:
 
     /// The smallest box around all that is not transparent; of no size when nothing is.
     Box PaintedBox() const;
+    /// The largest box whose texels are all opaque, less `inset` on each side; of no size when none is left.
+    Box OpaqueBox(int inset) const;
     Bitmap Crop(const Box& box) const;
     /// Copies `source` to (`x`, `y`) and repeats its edges `bleed` texels outwards.
     void Paste(const Bitmap& source, int x, int y, int bleed);

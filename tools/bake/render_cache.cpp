@@ -11,8 +11,9 @@
 namespace vosk::bake {
 namespace {
 
-constexpr int Revision = 1;     ///< Raise it when the same drawing is to be stored differently.
+constexpr int Revision = 2;     ///< Raise it when the same drawing is to be stored differently.
 constexpr int HitCellSide = 4;  ///< Texels.
+constexpr int FilterReach = 1;  ///< Texels beyond a point that linear filtering mixes into it.
 
 /// `painted` with one transparent texel around it where there is one, so that filtering fades the edge out.
 Box WithMargin(const Box& painted, const Bitmap& bitmap) {
@@ -56,9 +57,12 @@ void RenderCache::Add(const Picture& picture) const try {
     const Box content = picture.IsTrimmed() ? WithMargin(painted, bitmap) : Box{0, 0, picture.width, picture.height};
 
     const std::string key = KeyOf(picture);
-    WriteFile(FileOf(key, ".png"), bitmap.Crop(content).ToPng());
-    WriteFile(FileOf(key, ".txt"), fmt::format("{} {} {} {} {}", content.x, content.y, content.width, content.height,
-                                               picture.keepsHitAlpha ? HitAlpha(bitmap) : "0"));
+    const Bitmap cropped = bitmap.Crop(content);
+    const Box opaque = cropped.OpaqueBox(FilterReach);
+    WriteFile(FileOf(key, ".png"), cropped.ToPng());
+    WriteFile(FileOf(key, ".txt"),
+              fmt::format("{} {} {} {} {} {} {} {} {}", content.x, content.y, content.width, content.height, opaque.x,
+                          opaque.y, opaque.width, opaque.height, picture.keepsHitAlpha ? HitAlpha(bitmap) : "0"));
 } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("{}: {}", picture.origin, error.what()));
 }
@@ -74,7 +78,9 @@ Render RenderCache::Describe(const std::string& key) const {
     Render render{key};
     Box& box = render.content;
     std::istringstream text(ReadFile(FileOf(key, ".txt")));
-    if (!(text >> box.x >> box.y >> box.width >> box.height >> render.hitColumns)) {
+    Box& opaque = render.opaque;
+    if (!(text >> box.x >> box.y >> box.width >> box.height >> opaque.x >> opaque.y >> opaque.width >> opaque.height >>
+          render.hitColumns)) {
         throw std::runtime_error(fmt::format("{} is damaged: delete it", FileOf(key, ".txt")));
     }
     text >> render.hitAlpha;

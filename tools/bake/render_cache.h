@@ -12,6 +12,7 @@ namespace vosk::bake {
 struct Render {
     std::string key;  ///< The same for pictures that render alike.
     Box content;      ///< What is left after trimming.
+    Box opaque;       ///< Within `content`: where filtering shows only opaque texels; of no size when nowhere.
     int hitColumns = 0;
     std::string hitAlpha;  ///< As the catalogue spells it.
 };

@@ -7,6 +7,7 @@
 #include "engine/text/text.h"
 #include "playtest/arguments.h"
 #include "playtest/failure.h"
+#include "playtest/overlaps.h"
 #include "playtest/reports.h"
 #include "playtest/rig.h"
 #include "playtest/sight.h"
@@ -90,9 +91,13 @@ Expectation ReadExpectation(Rig& rig, std::string_view command, Arguments& argum
     if (command == "expect-state") return State(rig, arguments);
     if (command == "expect-event") return Event(rig, arguments, true);
     if (command == "expect-no-event") return Event(rig, arguments, false);
-    if (command != "expect-no-overflow") return {};
+    if (command == "expect-no-overflow") {
+        arguments.End();
+        return TextsOverflowing;
+    }
+    if (command != "expect-no-overlap") return {};
     arguments.End();
-    return TextsOverflowing;
+    return MarksOverlapping;
 }
 
 }  // namespace vosk::playtest

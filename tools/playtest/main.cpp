@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     AddSizeOption(options, size);
     options.add_option("--shots", chosen.shots, "Where shots with a relative path go")->type_name("DIR");
     options.add_flag("--skip-shots", chosen.skipShots, "Take no shots with a relative path");
-    options.add_flag("--check-shots", chosen.checkShots, "Fail a shot while a visible text leaves its box");
+    options.add_flag("--check-shots", chosen.checkShots,
+                     "Fail a shot while a visible text leaves its box or marks overlap");
     options.add_option("--play-log", chosen.playLog, "Where to log each frame and each access to the store")
         ->type_name("FILE");
     options.add_option("SCRIPT", script, "The commands; standard input by default")->check(CLI::ExistingPath);

@@ -16,7 +16,7 @@ struct Options {
     engine::Vec2 size = engine::Screen{}.size;  ///< Of the imagined window, in pixels.
     std::string shots;                          ///< Where shots with a relative path go.
     bool skipShots = false;                     ///< Those with a relative path are not taken.
-    bool checkShots = false;                    ///< A shot fails while a visible text leaves its box.
+    bool checkShots = false;                    ///< A shot fails while a visible text leaves its box, or marks overlap.
     std::string playLog;                        ///< Where the play log goes; empty for none.
     void (*registerGame)() = RegisterGame;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "playtest/overlaps.h"
 #include "playtest/sight.h"
 
 namespace vosk::playtest {
@@ -25,6 +26,7 @@ Json DescribeRect(const engine::Rect& place, const Viewport& viewport) {
 
 Json DescribeNodes(const Viewport& viewport) {
     Json nodes = Json::array();
+    const auto overlaps = Overlaps();
     for (const engine::Node* node : AllNodes()) {
         const engine::Text* label = LabelOf(*node);
         if (!(label || HasTapAction(*node)) || !VisiblePart(*node)) continue;
@@ -35,6 +37,10 @@ Json DescribeNodes(const Viewport& viewport) {
             entry["overflow"] = label->Overflows();
         }
         if (HasTapAction(*node)) entry["tappable"] = IsTappable(*node);
+        if (const auto found = overlaps.find(node); found != overlaps.end()) {
+            Json& paths = entry["overlaps"] = Json::array();
+            for (const engine::Node* other : found->second) paths.push_back(other->Path());
+        }
         nodes.push_back(std::move(entry));
     }
     return nodes;

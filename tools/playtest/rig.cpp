@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "playtest/expectation.h"
 #include "playtest/failure.h"
+#include "playtest/overlaps.h"
 
 namespace vosk::playtest {
 namespace {
@@ -105,6 +106,7 @@ std::optional<std::string> Rig::Shoot(std::string_view file) {
     Application& game = Game();
     if (options_.checkShots) {
         if (const auto culprits = TextsOverflowing()) Fail("{}", *culprits);
+        if (const auto pairs = MarksOverlapping()) Fail("{}", *pairs);
     }
     const std::filesystem::path given(file);
     if (options_.skipShots && given.is_relative()) return std::nullopt;

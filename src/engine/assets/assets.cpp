@@ -55,10 +55,14 @@ Sprite ReadSprite(Fields& fields, const Texture& page) {
     sprite.size = fields.Pair();
     sprite.pivot = fields.Pair();
     sprite.content = {fields.Pair(), fields.Pair()};
-    const Vec2 corner = fields.Pair();
-    const Vec2 texels = fields.Pair();
-    sprite.uv = {ToUv(corner + Vec2{0, texels.y}, page), ToUv(corner + Vec2{texels.x, 0}, page)};
+    const auto readUv = [&] {
+        const Vec2 corner = fields.Pair();
+        const Vec2 texels = fields.Pair();
+        return Rect{ToUv(corner + Vec2{0, texels.y}, page), ToUv(corner + Vec2{texels.x, 0}, page)};
+    };
+    sprite.uv = readUv();
     sprite.border = {fields.Number(), fields.Number(), fields.Number(), fields.Number()};
+    sprite.opaqueUv = readUv();
     if (!fields.HasMore()) return sprite;
 
     sprite.hitColumns = fields.Count();

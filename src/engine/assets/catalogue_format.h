@@ -6,14 +6,15 @@
 ///
 ///     catalogue VERSION
 ///     page FILE WIDTH HEIGHT [WHITE_X WHITE_Y]
-///     sprite PATH SIZE(2) PIVOT(2) CONTENT(4) TEXELS(4) BORDER(4) [HIT_COLUMNS HIT_ALPHA]
+///     sprite PATH SIZE(2) PIVOT(2) CONTENT(4) TEXELS(4) BORDER(4) OPAQUE(4) [HIT_COLUMNS HIT_ALPHA]
 ///     end
 ///
-/// A sprite lies on the page before it. TEXELS are left, top, width and height; HIT_ALPHA is one hex digit a cell.
+/// A sprite lies on the page before it. TEXELS are left, top, width and height; OPAQUE, in the same terms, is where
+/// filtering shows only opaque texels, of width 0 when nowhere; HIT_ALPHA is one hex digit a cell.
 namespace vosk::engine::catalogue_format {
 
 inline constexpr std::string_view FileName = "catalogue.txt";
-inline constexpr std::string_view Version = "1";
+inline constexpr std::string_view Version = "2";
 inline constexpr std::string_view HexDigits = "0123456789abcdef";
 inline constexpr char BlankInPath = '|';
 inline constexpr int AlphaPerHexStep = 17;

@@ -41,6 +41,9 @@ struct Sprite {
     Rect content;  ///< The part that is not transparent margin; all of it in a sliced picture.
     Rect uv;       ///< Where `content` lies in the texture: `min` for its lower left corner, `max` for its upper right.
     Insets border;  ///< What keeps its size when the picture is stretched; all 0 unless sliced.
+    /// Texture coordinates, laid out like `uv`, where the picture is opaque even when filtered; of no size when
+    /// nowhere.
+    Rect opaqueUv;
 
     /// A coarse copy of the alpha channel over the whole picture, rows from the top; empty unless the source asks.
     std::vector<std::uint8_t> hitAlpha;

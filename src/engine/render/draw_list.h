@@ -34,13 +34,22 @@ struct DrawList {
         Rect bounds;  ///< Of a mask's layer; its triangles cover all of it that anything was drawn on.
     };
 
+    /// A box drawn opaque, and the count of vertices before its own: it hides what those vertices draw under it.
+    struct Occluder {
+        Rect box;
+        int laterThan = 0;
+    };
+
     /// The display's pixels per design pixel. The list's owner sets it, so that letters are cut at the size they show.
     float pixelScale = 1;
+    /// Whether what lies under opaque pictures is left out. The owner may turn it off, to compare.
+    bool cullHidden = true;
 
     Vec2 screenSize;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     std::vector<Command> commands;
+    std::vector<Occluder> occluders;
 };
 
 }  // namespace vosk::engine

@@ -8,6 +8,8 @@ namespace {
 
 /// Texels to a pixel from which the reduced copy looks better, though it is then slightly enlarged.
 constexpr float TinyRatio = 0.8F * DrawList::Reduction;
+/// Design pixels squared below which an opaque box is not worth looking under.
+constexpr float LeastOccluderArea = 48 * 48;
 
 Vec2 Divided(Vec2 a, Vec2 b) {
     return {a.x / b.x, a.y / b.y};
@@ -28,6 +30,16 @@ std::uint8_t ToByte(float channel) {
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * UINT8_MAX + 0.5F) : 0;
 }
 
+/// The shares of a side, from its start, that show texture coordinates between `low` and `high`, where the side runs
+/// from `from` to `to`; empty when none does.
+std::pair<float, float> SharesBetween(float from, float to, float low, float high) {
+    if (low > high) std::swap(low, high);
+    if (from == to) return from >= low && from <= high ? std::pair(0.0F, 1.0F) : std::pair(0.0F, 0.0F);
+    const float a = (low - from) / (to - from);
+    const float b = (high - from) / (to - from);
+    return {std::clamp(std::min(a, b), 0.0F, 1.0F), std::clamp(std::max(a, b), 0.0F, 1.0F)};
+}
+
 }  // namespace
 
 float Painter::DisplayScale() const {
@@ -36,7 +48,7 @@ float Painter::DisplayScale() const {
 
 void Painter::Fill(const Rect& box, Color color) {
     const Vec2 white = fillTexture_ ? *fillTexture_->whiteUv : Vec2{};
-    DrawQuad(fillTexture_, box, {white, white}, color);
+    AddQuad(transform_, fillTexture_, box, {white, white}, color, {}, true);
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& box, const Rect& uv, Color color) {
@@ -45,7 +57,7 @@ void Painter::DrawQuad(const Texture* texture, const Rect& box, const Rect& uv, 
 
 void Painter::DrawPlaced(const Sprite& sprite, const Affine& placement, Color color) {
     const Rect box{sprite.content.min - sprite.pivot, sprite.content.max - sprite.pivot};
-    AddQuad(transform_ * placement, sprite.texture, box, sprite.uv, color);
+    AddQuad(transform_ * placement, sprite.texture, box, sprite.uv, color, sprite.opaqueUv);
 }
 
 void Painter::DrawStretched(const Sprite& sprite, const Rect& box, Color color, float share) {
@@ -55,7 +67,7 @@ void Painter::DrawStretched(const Sprite& sprite, const Rect& box, Color color, 
         uv.max.x = Lerp(uv.min.x, uv.max.x, (edge - content.min.x) / content.Width());
         content.max.x = edge;
     }
-    DrawQuad(sprite.texture, content, uv, color);
+    AddQuad(transform_, sprite.texture, content, uv, color, sprite.opaqueUv);
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& box, float pixelSize, Color color, float share) {
@@ -79,8 +91,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& box, float pixelSize,
                        sprite.uv.max};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            DrawQuad(sprite.texture, {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
-                     {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}}, color);
+            AddQuad(transform_, sprite.texture, {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+                    {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}}, color, sprite.opaqueUv);
         }
     }
 }
@@ -90,7 +102,9 @@ void Painter::Begin(DrawList& list) {
     list.vertices.clear();
     batcher_.Begin(list.screenSize);
     clip_ = {{}, list.screenSize};
+    list.occluders.clear();
     masks_.clear();
+    layers_ = 0;
     runIndices_.clear();
     fillTexture_ = runTexture_ = nullptr;
 }
@@ -98,6 +112,7 @@ void Painter::Begin(DrawList& list) {
 void Painter::Finish() {
     FlushRun();
     batcher_.Finish(*list_);
+    if (list_->cullHidden) occlusion_.Cull(*list_);
 }
 
 void Painter::SetTransform(const Affine& transform) {
@@ -111,13 +126,17 @@ bool Painter::PushMask(const Sprite* sprite, const Rect& box, float pixelSize) {
     FlushRun();
     masks_.push_back({sprite, box, pixelSize, transform_, clip_});
     clip_ = clip;
-    if (sprite) batcher_.BeginLayer();
+    if (sprite) {
+        batcher_.BeginLayer();
+        ++layers_;
+    }
     return true;
 }
 
 void Painter::PopMask() {
     FlushRun();
     const OpenMask& mask = masks_.back();
+    if (mask.sprite) --layers_;
     if (mask.sprite && !batcher_.DropEmptyLayer()) {
         shapingMask_ = true;
         DrawMaskShape(mask);
@@ -153,7 +172,8 @@ bool Painter::IsTiny(const Affine& transform, const Texture* texture, const Rect
            isDense(uv.Height(), texture->height, transform.yAxis * box.Height());
 }
 
-void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color) {
+void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color,
+                      const Rect& opaqueUv, bool solid) {
     const Rect bounds = transform.Bounds(box);
     if (box.IsEmpty() || !bounds.Overlaps(clip_)) return;
 
@@ -166,46 +186,41 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
     }
     const Rect shown = bounds.Intersection(clip_);
     runBounds_ = runIndices_.empty() ? shown : runBounds_.Union(shown);
-
-    const Corner quad[] = {{transform.Point(box.min), uv.min},
-                           {transform.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}},
-                           {transform.Point(box.max), uv.max},
-                           {transform.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}}};
-    if (shown == bounds) return AddPolygon(quad, color);
-
-    // Each side of the clip box cuts the polygon in turn. That adds a corner at most, or two with rounding.
-    constexpr std::size_t MostCorners = 16;
-    std::array<Corner, MostCorners> corners;
-    std::ranges::copy(quad, corners.begin());
-    std::size_t count = std::size(quad);
-    const auto cut = [&](float Vec2::*axis, float limit, float inward) {
-        const std::array<Corner, MostCorners> whole = corners;
-        const std::size_t wholeCount = std::exchange(count, 0);
-        for (std::size_t i = 0; i < wholeCount && count + 2 <= MostCorners; ++i) {
-            const Corner& from = whole[i];
-            const Corner& to = whole[(i + 1) % wholeCount];
-            const float fromDepth = (from.position.*axis - limit) * inward;
-            const float toDepth = (to.position.*axis - limit) * inward;
-            if (fromDepth >= 0) corners[count++] = from;
-            if (fromDepth * toDepth >= 0) continue;
-            const float t = fromDepth / (fromDepth - toDepth);
-            corners[count] = {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)};
-            corners[count++].position.*axis = limit;
-        }
-    };
-    for (float Vec2::*axis : {&Vec2::x, &Vec2::y}) {
-        if (bounds.min.*axis < clip_.min.*axis) cut(axis, clip_.min.*axis, 1);
-        if (bounds.max.*axis > clip_.max.*axis) cut(axis, clip_.max.*axis, -1);
+    if (!reduced && (solid || opaqueUv.Width() > 0) && ToByte(color.a) == UINT8_MAX) {
+        AddOccluder(transform, box, uv, opaqueUv, solid);
     }
-    AddPolygon(std::span(corners).first(count), color);
+
+    const Polygon::Corner quad[] = {{transform.Point(box.min), uv.min},
+                                    {transform.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}},
+                                    {transform.Point(box.max), uv.max},
+                                    {transform.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}}};
+    if (shown == bounds) return AddPolygon(quad, color);
+    Polygon polygon(quad);
+    polygon.ClipTo(clip_);
+    AddPolygon(polygon.Corners(), color);
 }
 
-void Painter::AddPolygon(std::span<const Corner> corners, Color color) {
+void Painter::AddOccluder(const Affine& transform, const Rect& box, const Rect& uv, const Rect& opaqueUv, bool solid) {
+    // Only a box that stays upright, outside any layer, covers the screen as it is drawn.
+    if (layers_ > 0 || shapingMask_ || transform.xAxis.y != 0 || transform.yAxis.x != 0) return;
+    Rect opaque = box;
+    if (!solid) {
+        const auto [left, right] = SharesBetween(uv.min.x, uv.max.x, opaqueUv.min.x, opaqueUv.max.x);
+        const auto [low, high] = SharesBetween(uv.min.y, uv.max.y, opaqueUv.min.y, opaqueUv.max.y);
+        opaque = {{Lerp(box.min.x, box.max.x, left), Lerp(box.min.y, box.max.y, low)},
+                  {Lerp(box.min.x, box.max.x, right), Lerp(box.min.y, box.max.y, high)}};
+    }
+    const Rect shown = transform.Bounds(opaque).Intersection(clip_);
+    if (shown.IsEmpty() || shown.Width() * shown.Height() < LeastOccluderArea) return;
+    list_->occluders.push_back({shown, static_cast<int>(list_->vertices.size())});
+}
+
+void Painter::AddPolygon(std::span<const Polygon::Corner> corners, Color color) {
     const float alpha = std::min(color.a, 1.0F);
     DrawList::Vertex vertex{
         0, 0, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
     const int first = static_cast<int>(list_->vertices.size());
-    for (const Corner& corner : corners) {
+    for (const Polygon::Corner& corner : corners) {
         vertex.x = corner.position.x;
         vertex.y = corner.position.y;
         vertex.u = corner.uv.x;

@@ -5,6 +5,8 @@
 
 #include "engine/core/color.h"
 #include "engine/render/batcher.h"
+#include "engine/render/occlusion.h"
+#include "engine/render/polygon.h"
 
 namespace vosk::engine {
 
@@ -48,11 +50,6 @@ public:
     void PopMask();
 
 private:
-    struct Corner {
-        Vec2 position;
-        Vec2 uv;
-    };
-
     struct OpenMask {
         const Sprite* sprite;
         Rect box;
@@ -63,17 +60,23 @@ private:
 
     /// Whether so many texels of an atlas fall on each pixel, both ways, that its edges would break up.
     bool IsTiny(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv) const;
-    void AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color);
-    void AddPolygon(std::span<const Corner> corners, Color color);
+    /// `opaqueUv` is where the texture is opaque, laid out like `uv`; `solid` says that all of it is.
+    void AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color,
+                 const Rect& opaqueUv = {}, bool solid = false);
+    /// Tells the draw list what of a quad being added hides what lies under it.
+    void AddOccluder(const Affine& transform, const Rect& box, const Rect& uv, const Rect& opaqueUv, bool solid);
+    void AddPolygon(std::span<const Polygon::Corner> corners, Color color);
     void DrawMaskShape(const OpenMask& mask);
     void FlushRun();
 
     GlyphCache& glyphs_;
     Batcher batcher_;
+    Occlusion occlusion_;
     DrawList* list_ = nullptr;
     Affine transform_;
     Rect clip_;
     std::vector<OpenMask> masks_;
+    int layers_ = 0;                        ///< Of the open masks, those that draw through a layer.
     bool shapingMask_ = false;              ///< A mask's shape must stay one run.
     const Texture* fillTexture_ = nullptr;  ///< The last one drawn that has a white spot.
 

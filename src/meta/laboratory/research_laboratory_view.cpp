@@ -5,6 +5,7 @@
 #include "data/constants/data_text.h"
 #include "data/data_manager.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "meta/laboratory/research_laboratory.h"
 #include "meta/laboratory/skill_point.h"
 #include "meta/laboratory/skill_point_detail.h"
@@ -19,10 +20,18 @@ constexpr float NodeSide = 136;
 constexpr float TreeWidth = 1080;
 /// The nodes keep clear of the screen's edges, glow and all.
 constexpr float TreeSpread = 1020;
-constexpr float RowPitch = 276;
-constexpr float TreeHeight = 7 * RowPitch;
 constexpr int TreeSize = 20;
-constexpr float MapHeight = TreeHeight * ContinentCount + RowPitch;
+
+/// Between a tree's rows: a tree and its heading fill a screen, so that a taller screen spreads them further apart.
+float RowPitch() {
+    return 276 + (engine::ScreenSize().y - 1920) / 7;
+}
+float TreeHeight() {
+    return 7 * RowPitch();
+}
+float MapHeight() {
+    return TreeHeight() * ContinentCount + RowPitch();
+}
 constexpr float PanelHeight = 560;
 constexpr float PanelWidth = 1048;
 
@@ -108,7 +117,7 @@ View SkillNode(const SkillEntity::Param& skill) {
 Vec2 Centre(const Place& place, int tree) {
     const float pitch = TreeSpread / 7;
     return {(place.column + 0.5F) * pitch - TreeSpread / 2,
-            MapHeight / 2 - (static_cast<float>(tree) * TreeHeight + RowPitch * 1.25F + place.row * RowPitch)};
+            MapHeight() / 2 - (static_cast<float>(tree) * TreeHeight() + RowPitch() * 1.25F + place.row * RowPitch())};
 }
 
 /// The pipe from a node to the one it needs.
@@ -143,7 +152,7 @@ View Trees(ResearchLaboratory& lab) {
         }
     }
     return Box({Box(std::move(links)), Box(std::move(headings)), Box(std::move(nodes))})
-        .Size(TreeWidth, MapHeight)
+        .Size(TreeWidth, MapHeight())
         .As(FIELD(lab.SPMap));
 }
 

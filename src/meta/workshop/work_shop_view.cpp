@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "data/constants/data_resources.h"
 #include "data/constants/data_text.h"
 #include "engine/render/skeleton_animation.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/screen.h"
 #include "meta/workshop/work_shop.h"
 #include "meta/workshop/worker_card.h"
 #include "meta/workshop/worker_detail.h"
@@ -12,15 +16,32 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 CardCell{238, 377};
-constexpr float CardScale = 0.85F;
 constexpr float BoardWidth = 1080;
 constexpr float PanelHeight = 660;
+
+/// What a screen taller than 1920 has to spare, from 0 to 1 at 2340.
+float Tallness() {
+    return std::clamp((engine::ScreenSize().y - 1920) / 420, 0.0F, 1.0F);
+}
+
+/// On a tall screen the cards grow as far as four of them fit across, and the board stands under the top bar, its
+/// rows further apart, leaving the detail panel room beneath it.
+float CardScale() {
+    return 0.85F + 0.07F * Tallness();
+}
+Vec2 CardCell() {
+    return Vec2{280, 444} * CardScale();
+}
+float RowSpacing() {
+    return 24 + 40 * Tallness();
+}
 
 /// A board's card, by its id.
 View Card(int id) {
     View card = View("WorkerCard").Do(WorkerCard::BuildView).Do([id](Node& node) { node.Get<WorkerCard>()->id = id; });
-    return Box({card.Scale(CardScale).Over(Center)}).Named("Card" + std::to_string(id)).Size(CardCell.x, CardCell.y);
+    return Box({card.Scale(CardScale()).Over(Center)})
+        .Named("Card" + std::to_string(id))
+        .Size(CardCell().x, CardCell().y);
 }
 
 /// The ten cards of one station, the first of which it starts with.
@@ -29,7 +50,12 @@ View Board(ManagerArea area, int firstId) {
     for (int id = firstId; id < firstId + CollectiblesEntity::CardsPerArea; ++id) cards.push_back(Card(id));
     return Column({
                       Ribbon(Outlined(DATA_TEXT::AREA[Index(area) - 1], Large)).Width(640),
-                      Grid(4, CardCell, std::move(cards)).Spacing(24),
+                      Grid(4, CardCell(), std::move(cards)).Do([](Node& node) {
+                          auto& grid = *node.Get<GridLayout>();
+                          GridDef def = grid.Def();
+                          def.spacing = {(BoardWidth - 4 * CardCell().x) / 5, RowSpacing()};
+                          grid.SetDef(def);
+                      }),
                   })
         .Across(Align::Center)
         .Spacing(24)
@@ -103,9 +129,13 @@ void WorkShop::BuildView(Node& root) {
                           IconButton("arrow_left", 104).At(TopLeft, {40, -8}).As(FIELD(dialog.buttonBack)),
                           IconButton("arrow_right", 104).At(TopRight, {-40, -8}).As(FIELD(dialog.buttonNext)),
                       })
-                      .Height(1320)
-                      .Span(Center, 40)
+                      .Height(std::max(1320.0F, 112 + 3 * CardCell().y + 2 * RowSpacing()))
                       .As(FIELD(dialog.GoCenter));
+    if (Tallness() > 0) {
+        centre.Span(Top, -(ScreenBarHeight + 8));
+    } else {
+        centre.Span(Center, 40);
+    }
 
     View chests = PushButton(Tone::Gold, Row({Icon(DATA_RESOURCES::IMAGE::CHEST_NORMAL, 96).Tag(tags::ChestIcon),
                                               Outlined(DATA_TEXT::STRING_OPEN, Normal)}))

@@ -75,7 +75,8 @@ View Area(int order) {
                 lock,
                 Outlined("?", Huge).Over(Center, {0, -8}).Named("labelUnknow"),
                 Outlined({}, Normal).Over(Center, {0, -40}).Named("MineName"),
-                TextButton("Enter", Tone::Green).Size(272, 112).Over(Center, {0, -180}).Hidden().Named("buttonEnter"),
+                // On the area's foot, under its name, so that it covers no area below.
+                TextButton("Enter", Tone::Green).Size(256, 104).Over(Center, {0, -122}).Hidden().Named("buttonEnter"),
             })
             .Named("Common");
     return Box({

@@ -30,11 +30,11 @@ View BarrierButton(Tone tone, Views face) {
 void MileStoneLockController::BuildView(Node& root) {
     auto& lock = root.Add<MileStoneLockController>();
     View init = Box({
-        WorldText(DATA_TEXT::UNLOCK_COST_TEXT, Normal, {1.6F, 0.6F}, OnBoard)
-            .Place(-1.45F, 0.72F)
+        WorldText(DATA_TEXT::UNLOCK_COST_TEXT, Normal, {1.4F, 0.6F}, OnBoard)
+            .Place(-1.55F, 0.72F)
             .As(FIELD(lock.CostText)),
-        WorldCoin(CoinType::Cash, Large, {3.2F, 0.7F}, OnBoard).Place(0.75F, 0.72F).As(FIELD(lock.UnlockCost)),
-        WorldText({}, Normal, {4.8F, 0.55F}, OnBoard).Place(0, 0.12F).As(FIELD(lock.TimeText)),
+        WorldCoin(CoinType::Cash, Large, {3.2F, 0.7F}, OnBoard).Place(0.8F, 0.72F).As(FIELD(lock.UnlockCost)),
+        WorldText({}, Normal, {4.8F, 0.55F}, OnBoard).Place(0, 0.06F).As(FIELD(lock.TimeText)),
         WorldText(DATA_TEXT::UNLOCK_FINISH_TEXT, Large, {4.8F, 0.8F}, OnBoard)
             .Tint(Lime)
             .Place(0, 0.45F)

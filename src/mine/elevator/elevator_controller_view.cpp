@@ -10,6 +10,7 @@
 #include "mine/managers/elevator_manager_controller.h"
 #include "mine/mine_layout.h"
 #include "mine/station_view.h"
+#include "shell/ui/layers.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/level_text_controller.h"
 #include "shell/widgets/progress_bar_controller.h"
@@ -48,9 +49,12 @@ void ElevatorWorkerController::BuildView() {
     using namespace elevator_layout;
     Node& cage = GetNode();
     cage.Add<Collider>(Rect{{-1.0F, 0}, {1.0F, 2.3F}});
+    cage.SetTag(tags::Traveller);
     Box({
             WorldSprite({}, mine_order::Cage).As(FIELD(ElevatorBgBack)),
-            Figure("Skeletons/Operator", ANIMATION::ELEVATOR_BOY_IDLE, mine_order::Cage + 1).Place(0, OperatorFloor),
+            Figure("Skeletons/Operator", ANIMATION::ELEVATOR_BOY_IDLE, mine_order::Cage + 1)
+                .Place(0, OperatorFloor)
+                .With({Face()}),
             WorldSprite({}, mine_order::Cage + 2).Place(0, OreFloor).As(FIELD(ResourceBg)),
             Prop("Skeletons/FallingOre", ANIMATION::COMMON_ANIMATION, mine_order::Effects)
                 .Place(0, OreFloor)

@@ -22,8 +22,9 @@ inline constexpr engine::Vec2 Chute{1.95F, 1.78F};
 inline constexpr engine::Vec2 ChuteSand{1.95F, 1.74F};
 inline constexpr engine::Vec2 Helper{2.55F, 3.28F};  ///< On the hopper's roof.
 
-inline constexpr engine::Vec2 Sign{1.95F, 1.0F};       ///< Between the hopper's legs, clear of the seat's skill button.
-inline constexpr engine::Vec2 SeatSpot{0.85F, 0.02F};  ///< By the door, clear of the side buttons.
+/// Beside the hopper, as high as its store, over the transporters' heads and bars.
+inline constexpr engine::Vec2 Sign{3.45F, 2.84F};
+inline constexpr engine::Vec2 SeatSpot{1.05F, 0.02F};  ///< By the door, clear of the side buttons and their badges.
 inline constexpr engine::Vec2 BarSpot{1.95F, 3.35F};
 
 }  // namespace vosk::elevator_layout

@@ -46,14 +46,16 @@ View Counter(Views children) {
 }
 
 View BoostPanel(Text*& factor, std::string_view factorName, Text*& duration, std::string_view durationName) {
+    // Gold, with the boost's bolt: it reads as a boost that runs, not as a plate switched off.
     return Row({
-                   Outlined("x2", Small).Tint(Sunny).As(factor, factorName),
+                   MenuIcon("boost", 40),
+                   Outlined("x2", Small).As(factor, factorName),
                    Outlined({}, Smallest).Width(112).AlignLeft().As(duration, durationName),
                })
-        .Backed("plate")
-        .Spacing(8)
-        .Padding(16, 4)
-        .Height(52);
+        .Backed("plate_boost")
+        .Spacing(6)
+        .Padding(14, 4)
+        .Height(56);
 }
 
 }  // namespace vosk::ui

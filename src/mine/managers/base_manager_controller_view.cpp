@@ -11,8 +11,10 @@ namespace vosk {
 namespace {
 
 constexpr float FigureScale = 0.85F;
-constexpr float SkillButtonSide = 0.9F;
-constexpr float SkillButtonY = 2.0F;
+constexpr float SkillButtonSide = 0.82F;
+/// Over the head, hat and ears.
+constexpr float SkillButtonY = ui::HeadBox.max.y * FigureScale + SkillButtonSide / 2 + 0.06F;
+constexpr Vec2 TimeBox{1.16F, 0.42F};
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void BaseManagerController::BuildView() {
             WorldSprite("Images/Gameplay/Seat/empty", mine_order::Managers).Scale(FigureScale).As(FIELD(EmptyManager)),
             Figure("Skeletons/Manager", ANIMATION::MANAGER_IDLE, mine_order::Managers)
                 .Scale(FigureScale)
+                .With({Face()})
                 .Hidden()
                 .As(FIELD(AnimateManager)),
             WorldSprite({}, mine_order::Buttons)
@@ -35,10 +38,7 @@ void BaseManagerController::BuildView() {
                 .With({WorldText({}, Smallest, {0.1F, 0.1F}, mine_order::Labels).Hidden()})
                 .Hidden()
                 .As(FIELD(EffectButton)),
-            WorldText({}, Small, {1.5F, 0.45F}, mine_order::Labels)
-                .Place(0, SkillButtonY)
-                .Hidden()
-                .As(FIELD(EffectTime)),
+            WorldText({}, Small, TimeBox, mine_order::Labels).Place(0, SkillButtonY).Hidden().As(FIELD(EffectTime)),
         })
         .Onto(seat);
 }

@@ -33,6 +33,11 @@ int Between(int min, int max) {
     return Rng().Int(min, max + 1);
 }
 
+/// Every five shafts the rock turns: 0 for shafts 1 to 5, up to 5 for 26 to 30.
+std::size_t Band(int tier) {
+    return static_cast<std::size_t>(std::clamp((tier - 1) / 5, 0, 5));
+}
+
 float Width() {
     return CONST::SCREEN_WIDTH;
 }
@@ -58,7 +63,19 @@ Color UndergroundController::RockTint(int tier) {
         {0.56F, 0.5F, 0.82F, 1},
         {0.42F, 0.4F, 0.68F, 1},
     }};
-    return Bands[static_cast<std::size_t>(std::clamp((tier - 1) / 5, 0, 5))];
+    return Bands[Band(tier)];
+}
+
+const char* UndergroundController::StratumArt(int tier) {
+    constexpr std::array<const char*, 6> Strata{
+        nullptr,
+        "Images/Gameplay/Underground/stratum_1",
+        "Images/Gameplay/Underground/stratum_2",
+        "Images/Gameplay/Underground/stratum_3",
+        "Images/Gameplay/Underground/stratum_4",
+        "Images/Gameplay/Underground/stratum_5",
+    };
+    return Strata[Band(tier)];
 }
 
 void UndergroundController::Start() {

@@ -37,6 +37,8 @@ public:
     static float RockY(int shafts);
     /// The tint of the rock band under shaft `tier`: it darkens and changes colour every five shafts.
     static Color RockTint(int tier);
+    /// What the rock under shaft `tier` holds, drawn over its band: a picture for each tint but the topsoil's.
+    static const char* StratumArt(int tier);
 
 protected:
     void Start() override;

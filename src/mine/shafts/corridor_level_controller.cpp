@@ -116,6 +116,7 @@ void CorridorLevelController::Start() {
     RockLayer->SetSortingOrder(mine_order::RockLayer + depth);
     RockLayer->SetColor(UndergroundController::RockTint(Tier()));
     ElevatorPart->SetColor(UndergroundController::RockTint(Tier()));
+    if (const char* stratum = UndergroundController::StratumArt(Tier())) Stratum->SetSprite(LoadSprite(stratum));
     ElevatorPart->SetSortingOrder(mine_order::ElevatorShaft + depth);
 
     MineLevel->SetAnimation(GAMEPLAY_MINE_LEVEL);

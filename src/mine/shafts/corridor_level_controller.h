@@ -31,6 +31,7 @@ public:
     SpriteRenderer* SandRenderer = nullptr;  ///< The rock face, which draws back as the level rises.
     SpriteRenderer* ElevatorPart = nullptr;
     SpriteRenderer* RockLayer = nullptr;
+    SpriteRenderer* Stratum = nullptr;  ///< What this depth's rock holds, over the band; none near the surface.
     Node* InitGroup = nullptr;
     Node* MineGroup = nullptr;
     Node* UIGroup = nullptr;

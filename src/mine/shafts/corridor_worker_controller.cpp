@@ -10,6 +10,7 @@
 #include "mine/station_view.h"
 #include "model/stations/corridor_model.h"
 #include "shell/game.h"
+#include "shell/ui/layers.h"
 
 namespace vosk {
 namespace {
@@ -28,9 +29,11 @@ void CorridorWorkerController::BuildView(Node& root) {
     using namespace ui;
     root.Add<CorridorWorkerController>();
     root.Add<Collider>(Rect{VoskBox.min * FigureScale, VoskBox.max * FigureScale});
+    root.SetTag(tags::Traveller);
     Figure("Skeletons/Miner", ANIMATION::CORRIDOR_WORKER_IDLE, mine_order::Workers)
         .Scale(FigureScale)
         .Set<SkeletonAnimation>([](SkeletonAnimation& figure) { figure.SetFlipX(true); })
+        .With({Face()})
         .Into(root);
 }
 

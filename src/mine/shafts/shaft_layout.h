@@ -14,7 +14,7 @@ inline constexpr float BoxMiddle = 0.45F;                    ///< From its foot.
 inline constexpr float HeapLift = 0.74F;                     ///< Of the ore in it, from its foot.
 inline constexpr engine::Vec2 BoxLabelSpot{-2.72F, -0.52F};  ///< On the box's side, clear of the ore.
 inline constexpr float BoxLabelWidth = 1.3F;
-inline constexpr engine::Vec2 SignSpot{-2.6F, 0.68F};
+inline constexpr engine::Vec2 SignSpot{-2.7F, 0.68F};
 inline constexpr engine::Vec2 PlateSpot{-2.72F, -1.55F};  ///< On the rock under the box.
 
 inline constexpr float SeatX = -1.35F;
@@ -22,16 +22,18 @@ inline constexpr float SeatX = -1.35F;
 inline constexpr float CrewX = -0.5F;
 inline constexpr float BarY = 0.72F;
 
-/// Where the rock face starts, at the shortest walk.
-inline constexpr float SandX = 3.6F;
+/// Where the rock face starts, at the shortest walk: its edge takes the blow of the pick of a miner at his dig.
+inline constexpr float SandX = 3.42F;
 
 inline constexpr engine::Vec2 CandleSpot{1.0F, 0.3F};
 inline constexpr float CandleSpread = 0.8F;  ///< Between the two lamps of the fifth grade.
 inline constexpr engine::Vec2 ChandelierSpot{0.6F, 0.3F};
 
+// The buy buttons stand in a row in the middle of the gallery's open width, between the elevator and the HUD's side
+// buttons.
 inline constexpr engine::Vec2 BuyButtonSize{3.2F, 1.3F};
-inline constexpr float BuyButtonX = 0.2F;
 inline constexpr engine::Vec2 SuperButtonSize{2.1F, 1.3F};
-inline constexpr float SuperButtonX = 3.1F;
+inline constexpr float BuyRowMiddle = 0.65F;
+inline constexpr float BuyButtonGap = 0.3F;
 
 }  // namespace vosk::shaft_layout

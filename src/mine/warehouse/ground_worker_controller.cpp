@@ -14,6 +14,7 @@
 #include "mine/station_view.h"
 #include "mine/warehouse/ground_controller.h"
 #include "shell/game.h"
+#include "shell/ui/layers.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/progress_bar_controller.h"
 
@@ -49,8 +50,11 @@ void GroundWorkerController::BuildView(Node& root) {
     using namespace ui;
     auto& transporter = root.Add<GroundWorkerController>();
     root.Add<Collider>(Rect{{-1.9F * FigureScale, 0}, {0.62F * FigureScale, 1.6F * FigureScale}});
+    root.SetTag(tags::Traveller);
     Box({
-            Figure("Skeletons/Transporter", ANIMATION::GROUND_WORKER_IDLE, mine_order::Workers).Scale(FigureScale),
+            Figure("Skeletons/Transporter", ANIMATION::GROUND_WORKER_IDLE, mine_order::Workers)
+                .Scale(FigureScale)
+                .With({Face()}),
             WorldSprite({}, mine_order::CartLoad)
                 .Place(-CartRim.x, CartRim.y)
                 .Hidden()
@@ -166,9 +170,10 @@ void GroundWorkerController::ShowDelivery() {
 }
 
 CoinController& GroundWorkerController::CopyLabel() const {
-    // Room for a second line, with the boost.
+    // Large, and outlined, over sky or wall; with room for a second line, with the boost.
     Node& copy =
-        ui::WorldCoin(CurrentCoinType(), ui::Small, {2.6F, 0.9F}, mine_order::Labels).Into(GroundController->GetNode());
+        ui::WorldCoin(CurrentCoinType(), ui::Large, {3.6F, 1.3F}, mine_order::Labels).Into(GroundController->GetNode());
+    copy.SetTag(tags::Traveller);
     copy.SetLocalPosition(GetNode().LocalPosition() + CoinController->GetNode().LocalPosition());
     copy.SetScale(CoinController->GetNode().Scale());
     return *copy.Get<vosk::CoinController>();

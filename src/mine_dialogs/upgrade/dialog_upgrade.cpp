@@ -26,6 +26,9 @@
 namespace vosk {
 namespace {
 
+constexpr float PopScale = 1.12F;
+constexpr float PopSeconds = 0.1F;
+
 std::vector<UpgradeType> UpgradeTypes(ManagerArea area) {
     switch (area) {
         case ManagerArea::Corridor:
@@ -175,6 +178,20 @@ void DialogUpgrade::OnClickLevelUp() {
                                                              : ANALYTIC_EVENT::LEVEL_UP_ELEVATOR;
     Analytics().LogEvent(event, "level", Model().Level);
     UpdateData();
+    Celebrate();
+}
+
+void DialogUpgrade::Celebrate() {
+    // The portrait and the new figures swell and settle, so that the tap is seen to have bought something.
+    std::vector<Node*> popped{WorkerCardSlot->Parent()};
+    for (const DialogUpgradeItem* row : DialogUpgradeItems) popped.push_back(&row->ValueGroupController->GetNode());
+    for (Node* node : popped) {
+        Animate(*node).Kill();
+        node->SetScale(1);
+        NewSequence()
+            .Append(Animate(*node).Scale(PopScale, PopSeconds))
+            .Append(Animate(*node).Scale(1, PopSeconds * 2));
+    }
 }
 
 void DialogUpgrade::Update() {
@@ -199,7 +216,7 @@ void DialogUpgrade::UpdateCashGroup() {
         ButtonLevelUpText->SetText(DATA_TEXT::DIALOG_UPGRADE_MAX_LEVEL);
         TextNextBoost->SetText(DATA_TEXT::DIALOG_UPGRADE_MAX_LEVEL_REACH);
         LevelUpFillBar->SetFillAmount(1);
-        ButtonLevelUp->GetImage()->SetColor(COLOR::COLOR_BUTTON_DISABLE);
+        ButtonLevelUp->SetButtonColorEnable(false);
         return;
     }
     ButtonLevelUpText->SetText(DATA_TEXT::DIALOG_UPGRADE_TEXT);
@@ -226,6 +243,8 @@ void DialogUpgrade::UpdateParam() {
         const UpgradeRow& row = rows[i];
         ValueGroupController& pair = *DialogUpgradeItems[i]->ValueGroupController;
         pair.ValueGreen->GetNode().SetActive(!atCap);
+        // Counted in the coin of the mine's continent, as the price is.
+        pair.ValueWhite->SetCoinType(CurrentCoinType());
         pair.ValueWhite->SetMoney(row.Value(), true, row.ShowMoney, row.Suffix);
         if (!atCap) pair.ValueGreen->SetText(row.GainText(levels));
 
@@ -242,7 +261,7 @@ void DialogUpgrade::OnCashChangeCallback() {
     const bool affordable = CheckEnoughCash(UpgradeCost());
     UpgradeCostText->SetMoneyColor(affordable);
     // An unaffordable level-up still taps, and the wallet says why it fails.
-    ButtonLevelUp->GetImage()->SetColor(affordable ? colors::White : COLOR::COLOR_BUTTON_DISABLE);
+    ButtonLevelUp->SetButtonColorEnable(affordable);
 }
 
 void DialogUpgrade::OnWorkshopChangeCallback() {

@@ -68,6 +68,8 @@ private:
     void CreateRows();
     void ChooseStep(int step);
     void OnClickLevelUp();
+    /// Shows that a level-up went through.
+    void Celebrate();
 
     void UpdateData();
     void UpdateCashGroup();

@@ -62,6 +62,18 @@ void TutorialController::CreateTutorialArrow(TutorialType tutorialType, Node& ta
     arrow.PointAt(target, distance);
     TutorialArrowControllers[tutorialType] = &arrow;
     newest_ = tutorialType;
+    ShowOneArrow();
+}
+
+void TutorialController::ShowOneArrow() {
+    // Steps may wait side by side; the player sees one arrow, at what a tap is asked for first.
+    const Node* pointed = PointedAt();
+    bool shown = false;
+    for (const auto& [step, arrow] : TutorialArrowControllers) {
+        const bool show = !shown && arrow->Target() == pointed;
+        arrow->GetNode().SetActive(show);
+        shown = shown || show;
+    }
 }
 
 Node* TutorialController::PointedAt() const {
@@ -97,6 +109,7 @@ void TutorialController::RemoveTutorial(TutorialType tutorialType, bool isRemove
         handController->HideHand();
     }
     if (isRemoveSpotLight && (shown || lit_.step == tutorialType)) SpotlightController->Hide();
+    if (shown) ShowOneArrow();
 }
 
 void TutorialController::RemoveAllTutorial() {

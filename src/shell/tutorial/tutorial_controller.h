@@ -48,6 +48,8 @@ private:
     Provide<TutorialController> provided_{*this};
     void LateUpdate() override;
     void CreateTutorialArrow(TutorialType tutorialType, Node& target, bool isUI, float distance);
+    /// Shows the arrow at what `PointedAt` gives and hides the others.
+    void ShowOneArrow();
     void ShowSpotlight(TutorialType tutorialType, Node& target, bool isUI, float scale, Vec2 offset);
 
     std::map<TutorialType, TutorialArrowController*> TutorialArrowControllers;

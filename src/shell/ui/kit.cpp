@@ -127,6 +127,13 @@ const Sprite* ButtonArt(Tone tone) {
     return Art("button_" + NameOf(tone));
 }
 
+const Sprite* OffArt(const Sprite* art) {
+    for (const Tone tone : {Tone::Green, Tone::Gold, Tone::Teal, Tone::Red, Tone::Purple}) {
+        if (art == ButtonArt(tone)) return ButtonArt(Tone::Grey);
+    }
+    return art;
+}
+
 View PushButton(Tone tone, View face) {
     return View("Button")
         .Add<Image>(ButtonArt(tone))

@@ -66,6 +66,9 @@ View PriceButton(View caption, View price, Tone tone = Tone::Green);
 View IconButton(std::string_view picture, float side);
 /// The picture that a button of that tone wears.
 const Sprite* ButtonArt(Tone tone);
+/// What a button that wears `art` wears while it cannot be used: the grey plate for a plate of any other tone, `art`
+/// itself for a picture of its own.
+const Sprite* OffArt(const Sprite* art);
 
 // Compound pieces.
 

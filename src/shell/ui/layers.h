@@ -30,6 +30,8 @@ inline constexpr const char* SuperCashText = "supercashtext";
 inline constexpr const char* SuperCashIcon = "supercashicon";
 inline constexpr const char* CashIcon = "cashicon";
 inline constexpr const char* ChestIcon = "chest_icon";
+/// What travels a route (a worker, the cage, a flying amount) and passes the other things on its way.
+inline constexpr const char* Traveller = "traveller";
 /// By continent.
 inline constexpr const char* ContinentCashIcon[] = {"grasscashicon", "sandcashicon", "sakuracashicon"};
 inline constexpr const char* ContinentSkillIcon[] = {"grass_skill_icon", "sand_skill_icon", "sakura_skill_icon"};

@@ -13,6 +13,7 @@ inline constexpr int Gallery = 400;  ///< With its lights.
 inline constexpr int Sand = 500;
 inline constexpr int SandOre = 600;
 inline constexpr int RockLayer = 700;
+inline constexpr int Strata = 750;  ///< What the deeper rock holds, over its bands.
 inline constexpr int ElevatorShaft = 800;
 inline constexpr int Sky = 900;        ///< With the sun and the clouds.
 inline constexpr int Fittings = 1000;  ///< Boxes, tier plates, the cable, and ore on its way into the house.

@@ -17,6 +17,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    const Sprite* liveArt_ = nullptr;  ///< The plate it wears while it is affordable.
 };
 
 }  // namespace vosk

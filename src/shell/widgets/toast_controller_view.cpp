@@ -10,7 +10,8 @@ void ToastController::BuildView(Node& root) {
         .Backed("panel")
         .Padding(40, 32)
         .Width(952)
-        .Over(Top, {0, -400})
+        // Over the bottom bar, below every framed dialog, so that it covers nothing of the dialog it answers.
+        .Over(Bottom, {0, 84})
         .Hidden()
         .Onto(root);
 }

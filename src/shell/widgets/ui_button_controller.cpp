@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "shell/audio_controller.h"
+#include "shell/ui/kit.h"
 
 namespace vosk {
 namespace {
@@ -17,7 +18,10 @@ constexpr float PressSeconds = 0.06F;
 void UIButtonController::Awake() {
     Clicked.Add(*this, [this] {
         PlaySound(DATA_RESOURCES::AUDIO::EFFECT_CLICK);
+        const Vec2 scale = GetNode().Scale();
         RunAction();
+        // An action that sizes its own button (a chosen tab grows) keeps that size: the release does not undo it.
+        if (GetNode().Scale() != scale) pressTween_.Kill();
     });
 }
 
@@ -49,7 +53,12 @@ void UIButtonController::SetEnable(bool enable) {
 }
 
 void UIButtonController::SetButtonColorEnable(bool enable) {
-    if (Image* image = GetImage()) image->SetColor(enable ? colors::White : COLOR::COLOR_BUTTON_DISABLE);
+    Image* image = GetImage();
+    if (!image) return;
+    // Off, a coloured plate turns grey under the tint, so that it reads as off at once.
+    if (!liveArt_ || image->GetSprite() != ui::OffArt(liveArt_)) liveArt_ = image->GetSprite();
+    image->SetSprite(enable ? liveArt_ : ui::OffArt(liveArt_));
+    image->SetColor(enable ? colors::White : COLOR::COLOR_BUTTON_DISABLE);
 }
 
 }  // namespace vosk

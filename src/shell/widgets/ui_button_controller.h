@@ -30,6 +30,7 @@ protected:
 private:
     Tween pressTween_;
     Vec2 restScale_{1, 1};
+    const Sprite* liveArt_ = nullptr;  ///< What it wears while it can be used.
 };
 
 }  // namespace vosk
