@@ -29,10 +29,11 @@ inline constexpr engine::Vec2 CandleSpot{1.0F, 0.3F};
 inline constexpr float CandleSpread = 0.8F;  ///< Between the two lamps of the fifth grade.
 inline constexpr engine::Vec2 ChandelierSpot{0.6F, 0.3F};
 
-// The pair stands in the middle of the gallery's open width, between the elevator and the HUD's side buttons.
+// The buy buttons stand in a row in the middle of the gallery's open width, between the elevator and the HUD's side
+// buttons.
 inline constexpr engine::Vec2 BuyButtonSize{3.2F, 1.3F};
-inline constexpr float BuyButtonX = -0.55F;
 inline constexpr engine::Vec2 SuperButtonSize{2.1F, 1.3F};
-inline constexpr float SuperButtonX = 2.4F;
+inline constexpr float BuyRowMiddle = 0.65F;
+inline constexpr float BuyButtonGap = 0.3F;
 
 }  // namespace vosk::shaft_layout
