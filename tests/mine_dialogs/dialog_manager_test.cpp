@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "data/constants/const.h"
 #include "data/constants/misc_params.h"
 #include "data/text/number_formatter.h"
 #include "engine/core/preferences.h"
+#include "engine/ui/scroll_view.h"
 #include "mine/managers/base_manager_controller.h"
 #include "mine_dialogs/managers/dialog_manager.h"
 #include "mine_dialogs/managers/dialog_manager_item.h"
@@ -188,6 +191,43 @@ TEST_F(ManagerDialog, TheSaleOfAManagerWhoSatDownMeanwhilePaysNothing) {
     EXPECT_EQ(Save().Cash, before);
     EXPECT_EQ(Mine().CorridorManagerDictionary.Count(), 2);
     EXPECT_EQ(CardsIn(*dialog.ScrollViewContent), 1);
+}
+
+TEST_F(ManagerDialog, TheFrameFitsAShortListAndCutsALongOneThroughACard) {
+    DialogManager& dialog = Open();
+    const Node& frame = *dialog.Panel;
+    const float middle = frame.LocalPosition().y;
+    const auto listShowsUpTo = [&] { return dialog.ScrollRect->GetNode().Size().y; };
+    // The list ends inside a card, well clear of both its edges, so it plainly scrolls.
+    const auto cutThroughACard = [&] {
+        const float pitch = dialog.ScrollViewContent->Child(0).Size().y + DialogManager::CardSpacing;
+        const float shown = std::fmod(listShowsUpTo(), pitch) / pitch;
+        return dialog.ScrollRect->MaxOffsetY() > 0 && shown > 0.25F && shown < 0.75F;
+    };
+
+    Hire();  // The seat is taken and nobody waits: the list is its note alone.
+    const float bare = frame.Size().y;
+    EXPECT_TRUE(dialog.EmptyList->IsActiveSelf());
+    EXPECT_FLOAT_EQ(listShowsUpTo(), dialog.EmptyList->Size().y);
+
+    Hire();
+    EXPECT_FALSE(dialog.EmptyList->IsActiveSelf());
+    EXPECT_FLOAT_EQ(listShowsUpTo(), dialog.ScrollViewContent->Child(0).Size().y);
+    EXPECT_EQ(dialog.ScrollRect->MaxOffsetY(), 0);
+
+    // The sold card leaves the frame's height at once, not at the end of the frame.
+    Play("tap DialogManagerCorridor/ScrollViewContent/ButtonSell\n wait 0.5\n tap DialogManagerSell/ButtonSellNormal");
+    EXPECT_FLOAT_EQ(frame.Size().y, bare);
+    EXPECT_TRUE(dialog.EmptyList->IsActiveSelf());
+
+    Hire(4);
+    EXPECT_FLOAT_EQ(frame.Size().y, DialogManager::Height);
+    EXPECT_TRUE(cutThroughACard());
+    Hire(5);  // Nine wait: the filter takes its share of the list.
+    ASSERT_TRUE(dialog.FilterPanel->IsActiveSelf());
+    EXPECT_FLOAT_EQ(frame.Size().y, DialogManager::Height);
+    EXPECT_TRUE(cutThroughACard());
+    EXPECT_FLOAT_EQ(frame.LocalPosition().y, middle);
 }
 
 TEST_F(ManagerDialog, NineFreeManagersBringTheFilter) {

@@ -38,6 +38,12 @@ constexpr int FilterFrom = 9;
 constexpr Color FilterOff{0.8F, 0.8F, 0.8F, 1};
 constexpr float ChosenFilterScale = 1.15F;
 
+/// Destroys a card at once for the list's layout, which would count it until the end of the frame.
+void Discard(Node& card) {
+    card.SetActive(false);
+    card.Destroy();
+}
+
 }  // namespace
 
 ManagerRoster DialogManager::Roster() const {
@@ -107,9 +113,9 @@ void DialogManager::GrantFirstTaskReward() {
 
 void DialogManager::ResetData() {
     ShowPrice();
-    if (CurrentAssignManagerItem) CurrentAssignManagerItem->GetNode().Destroy();
+    if (CurrentAssignManagerItem) Discard(CurrentAssignManagerItem->GetNode());
     CurrentAssignManagerItem = nullptr;
-    for (const auto& [buyOrder, card] : DialogManagerItems) card->GetNode().Destroy();
+    for (const auto& [buyOrder, card] : DialogManagerItems) Discard(card->GetNode());
     DialogManagerItems.clear();
     EmptySeat->SetActive(true);
     EmptyList->SetActive(true);
@@ -185,7 +191,7 @@ void DialogManager::DestroyManagerItem(int buyOrder) {
     const auto found = DialogManagerItems.find(buyOrder);
     if (found == DialogManagerItems.end()) return;
     if (found->second == CurrentAssignManagerItem) CurrentAssignManagerItem = nullptr;
-    found->second->GetNode().Destroy();
+    Discard(found->second->GetNode());
     DialogManagerItems.erase(found);
 }
 
@@ -330,6 +336,11 @@ void DialogManager::CheckHideManagerFilter() {
         return child->IsActiveSelf() && child->template Get<DialogManagerItem>() && !child->IsDoomed();
     });
     EmptyList->SetActive(listed == 0);
+    FitToList();
+}
+
+void DialogManager::FitToList() {
+    ScrollRect->FitBoxToContent(*Panel, Height);
 }
 
 }  // namespace vosk

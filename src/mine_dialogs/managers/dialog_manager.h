@@ -27,8 +27,14 @@ public:
     std::vector<UIButtonController*> ButtonFilter;  ///< At least as many as an area has effects.
     ScrollView* ScrollRect = nullptr;
     Node* ScrollViewContent = nullptr;
-    Node* EmptyList = nullptr;
+    Node* EmptyList = nullptr;  ///< The list's last row, shown while it lists nobody.
     UIButtonController* ButtonCloseDialog = nullptr;
+    /// The frame, as tall as its list needs.
+    Node* Panel = nullptr;
+    /// The frame at its tallest: a longer list is cut through a card, with or without the filter, so it plainly goes
+    /// on.
+    static constexpr float Height = 1420;
+    static constexpr float CardSpacing = 16;
 
     vosk::ManagerArea ManagerArea = vosk::ManagerArea::Corridor;
     int CurrentCorridorTier = 1;  ///< The shaft whose seat is meant; set it before `OnShow`.
@@ -80,6 +86,8 @@ private:
     void ToggleFilterPanel();
     void SetFilter(ManagerEffect effect);
     void CheckHideManagerFilter();
+    /// Fits the frame to what the list shows.
+    void FitToList();
 
     std::map<int, DialogManagerItem*> DialogManagerItems;  ///< By buy order.
     DialogManagerItem* CurrentAssignManagerItem = nullptr;

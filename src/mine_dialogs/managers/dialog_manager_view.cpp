@@ -8,6 +8,7 @@ void DialogManager::BuildView(Node& root) {
     using namespace ui;
     auto& dialog = root.Add<DialogManager>();
     constexpr float CardHeight = 336;
+    constexpr float CardWidth = 848;
     constexpr int FilterButtons = 4;
 
     View emptySeat =
@@ -30,12 +31,16 @@ void DialogManager::BuildView(Node& root) {
     }
     View filterPanel = Row(std::move(filters)).Spacing(16).Height(120).As(FIELD(dialog.FilterPanel));
 
-    View list = ScrollList(Column().Spacing(16).As(FIELD(dialog.ScrollViewContent)))
+    // The cards go above it; it shows while none is listed, as small as an empty slot.
+    View emptyList =
+        Row({MenuIcon("overview", 96), Paragraph("Every manager you hire waits here.", Small).AlignLeft().Flex()})
+            .Spacing(24)
+            .Padding(24, 16)
+            .Backed("well")
+            .Width(CardWidth)
+            .As(FIELD(dialog.EmptyList));
+    View list = ScrollList(Column({emptyList}).Spacing(DialogManager::CardSpacing).As(FIELD(dialog.ScrollViewContent)))
                     .Flex()
-                    .With({Column({MenuIcon("overview", 160), Paragraph("Every manager you hire waits here.", Small)})
-                               .Spacing(16)
-                               .Span(Center, 0, 80)
-                               .As(FIELD(dialog.EmptyList))})
                     .As(FIELD(dialog.ScrollRect));
 
     View hire = Row({
@@ -47,7 +52,8 @@ void DialogManager::BuildView(Node& root) {
                     .Spacing(24);
 
     View content = Column({seat, filterPanel, Ribbon(Outlined("Hired", Normal)), list, hire}).Spacing(16);
-    DialogFrame({.title = DATA_TEXT::DIALOG_CORRIDOR_MANAGER, .height = 1560}, content).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_CORRIDOR_MANAGER, .height = DialogManager::Height}, content).Onto(root);
+    dialog.Panel = root.Find("Panel");
 }
 
 }  // namespace vosk
