@@ -17,6 +17,7 @@
 #include "shell/dialogs/dialog_notice.h"
 #include "shell/game.h"
 #include "shell/startup/loading_controller.h"
+#include "shell/story/ui_story_controller.h"
 #include "shell/widgets/toast_controller.h"
 
 namespace vosk {
@@ -73,13 +74,14 @@ void GameController::HandleTouchScreen() {
 
 void GameController::OnSceneLoaded(const std::string& scene) {
     if (scene != SCENE::INIT && scene != SCENE::LOAD) ShowMineCamera(scene == SCENE::MINE);
-    if (scene == SCENE::MINE) TellOfDamage();
+    if (scene == SCENE::MINE && Data().SavegameDamage.kind != StoredDamage::Kind::None) StartRoutine(TellOfDamage());
 }
 
-/// Once, when the player first sees the game that the start kept.
-void GameController::TellOfDamage() {
+/// Once, when the player first sees the game that the start kept: after the story of a new game, which would cover it.
+Routine GameController::TellOfDamage() {
     const StoredDamage damage = std::exchange(Data().SavegameDamage, {});
-    if (damage.kind == StoredDamage::Kind::None) return;
+    co_await NextFrame{};
+    while (uiStoryController->GetNode().IsActiveSelf()) co_await NextFrame{};
     const bool mended = damage.kind == StoredDamage::Kind::Mended;
     std::string text;
     if (damage.copyAge == StoredDamage::NoCopy) {

@@ -119,7 +119,7 @@ private:
     void Update() override;
     void HandleTouchScreen();
     void OnSceneLoaded(const std::string& scene);
-    void TellOfDamage();
+    Routine TellOfDamage();
     void OnSceneUnloaded(const std::string& scene);
     void ShowMineCamera(bool shown);
     Routine Savegame();

@@ -31,7 +31,7 @@ constexpr float AreaScale = 0.86F;
 /// the side tabs, which keep a strip of beach down either edge of the map.
 constexpr float LeftColumn = 338;
 constexpr float RightColumn = 742;
-constexpr float RowStep = 272;
+constexpr float RowStep = 280;
 constexpr std::array<float, ContinentCount> FirstRow{400, 1480, 2560};
 
 constexpr std::array<Vec2, MineCount> Places() {
