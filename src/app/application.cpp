@@ -1,5 +1,9 @@
 #include "app/application.h"
 
+#include <fmt/core.h>
+
+#include <chrono>
+
 #include "app/provided.h"
 #include "app/settings.h"
 #include "app/stand_ins.h"
@@ -104,6 +108,19 @@ void Application::Quit() {
     parts_->engine.Quit();
     parts_->audio->SetPaused(true);
     parts_->http->Wait(QuitWaitSeconds);
+    parts_->preferences->Retry();
+}
+
+std::string Application::UnsavedProgress() const {
+    const StoredPreferences& store = *parts_->preferences;
+    if (store.Unwritten().empty()) return {};
+    const auto minutes = std::chrono::round<std::chrono::minutes>(store.FailingFor()).count();
+    const std::string span = minutes <= 1 ? "minute" : fmt::format("{} minutes", minutes);
+    // On lines of their own: a message box need not wrap.
+    return fmt::format(
+        "Your progress of the last {} could not be saved,\nbecause {}, and is lost.\nWhat was saved before that is "
+        "kept.",
+        span, store.WriteFailure());
 }
 
 CurlHttp& Application::Requests() {

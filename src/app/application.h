@@ -50,7 +50,10 @@ public:
     void Resume();
     bool IsPaused() const;
     /// Lets the game save, and gives its last uploads a bounded wait.
+    /// Also tries a last time to write what a failed write left.
     void Quit();
+    /// What the player should be told at the end, if a failed write left progress unsaved.
+    std::string UnsavedProgress() const;
 
     CurlHttp& Requests();
     /// The live saved game as JSON.

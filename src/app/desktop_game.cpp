@@ -74,6 +74,10 @@ void DesktopGame::Run() {
         std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - Uptime()));
     }
     application_.Quit();
+    if (const std::string unsaved = application_.UnsavedProgress(); !unsaved.empty()) {
+        engine::LogLine(unsaved);
+        window_.Warn("Progress Not Saved", unsaved);
+    }
 }
 
 void DesktopGame::PauseSince(engine::Ticks since) {

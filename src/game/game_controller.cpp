@@ -13,8 +13,11 @@
 #include "services/notifications/local_notification_controller.h"
 #include "services/server/api_helper.h"
 #include "shell/dialogs/base_dialog.h"
+#include "shell/dialogs/dialog_controller.h"
+#include "shell/dialogs/dialog_notice.h"
 #include "shell/game.h"
 #include "shell/startup/loading_controller.h"
+#include "shell/story/ui_story_controller.h"
 #include "shell/widgets/toast_controller.h"
 
 namespace vosk {
@@ -71,6 +74,34 @@ void GameController::HandleTouchScreen() {
 
 void GameController::OnSceneLoaded(const std::string& scene) {
     if (scene != SCENE::INIT && scene != SCENE::LOAD) ShowMineCamera(scene == SCENE::MINE);
+    if (scene == SCENE::MINE && Data().SavegameDamage.kind != StoredDamage::Kind::None) StartRoutine(TellOfDamage());
+}
+
+/// Once, when the player first sees the game that the start kept: after the story of a new game, which would cover it.
+Routine GameController::TellOfDamage() {
+    const StoredDamage damage = std::exchange(Data().SavegameDamage, {});
+    co_await NextFrame{};
+    while (uiStoryController->GetNode().IsActiveSelf()) co_await NextFrame{};
+    const bool mended = damage.kind == StoredDamage::Kind::Mended;
+    std::string text;
+    if (damage.copyAge == StoredDamage::NoCopy) {
+        text = mended ? "A few values in your saved game were damaged, and have been reset. Everything else is as you "
+                        "left it."
+                      : "Your saved game was damaged and could not be read, and there was no sound copy of it, so a "
+                        "new game has begun. The damaged save is kept in your profile.";
+    } else {
+        const char* const copy = damage.copyAge == 0 ? "the copy made when you last started the game"
+                                                     : "a copy made on an earlier day of play";
+        text = mended ? fmt::format(
+                            "A few values in your saved game were damaged. They were taken from {}; "
+                            "everything else is as you left it.",
+                            copy)
+                      : fmt::format(
+                            "Your saved game was damaged and could not be read, so the game went back to {}. "
+                            "What you did since then is lost; the damaged save is kept in your profile.",
+                            copy);
+    }
+    DialogController->DialogNotice().OnShow("Saved Game Damaged", std::move(text));
 }
 
 void GameController::OnSceneUnloaded(const std::string& scene) {

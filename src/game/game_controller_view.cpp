@@ -21,6 +21,7 @@
 #include "shell/ui/kit.h"
 #include "shell/ui/layers.h"
 #include "shell/widgets/fps_display.h"
+#include "shell/widgets/save_warning.h"
 #include "shell/widgets/toast_controller.h"
 
 namespace vosk {
@@ -66,7 +67,8 @@ void GameController::BuildView(Node& root) {
             Child(FIELD(game.DialogController)).Add<Canvas>(layers::Dialogs),
             Layer({}, layers::Effects).Tag(tags::Effect).As(FIELD(game.EffectLayer)),
             Layer("Story", layers::Story, {Child(FIELD(game.uiStoryController))}),
-            Layer("Toast", layers::Toast, {Child(FIELD(game.ToastController))}),
+            Layer("Toast", layers::Toast,
+                  {View("SaveWarning").Do(SaveWarning::BuildView), Child(FIELD(game.ToastController))}),
             Layer("Overlay", layers::LoadingOverlay, {Child(FIELD(game.LoadingController))}),
             Layer("myCanvas", layers::Ripple,
                   {

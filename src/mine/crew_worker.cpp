@@ -16,10 +16,23 @@ constexpr float StrideSpeed = 66 * 0.6F / 0.25F / 100;
 constexpr float FastestStride = 4;
 constexpr float SlowestStride = 0.35F;
 
+// A row further back stands this much higher, in world units, and this share smaller; rows past the deepest stand with
+// it.
+constexpr float RowLift = 0.08F;
+constexpr float RowShrink = 0.05F;
+constexpr int DeepestRow = 4;
+
 }  // namespace
 
 void CrewWorker::StandInRow(int row) {
-    skeletonAnimation().SetSortingOrder(mine_order::Workers - row);
+    SkeletonAnimation& figure = skeletonAnimation();
+    figure.SetSortingOrder(mine_order::Workers - row);
+    // Each row stands a step further back, a little higher and smaller, so that a crew shows every head.
+    Node& body = figure.GetNode();
+    if (frontScale_ == 0) frontScale_ = body.Scale().x;
+    const auto depth = static_cast<float>(std::min(row, DeepestRow));
+    body.SetLocalY(RowLift * depth);
+    body.SetScale(frontScale_ * (1 - RowShrink * depth));
 }
 
 void CrewWorker::StartWithDelay() {

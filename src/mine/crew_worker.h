@@ -19,6 +19,9 @@ protected:
     /// A step that loops `animation` at the pace that keeps the feet planted.
     void WalkTo(float x, double seconds, std::string_view animation, Callback next);
     void PlayLoop(std::string_view animation, float timeScale = 1);
+
+private:
+    float frontScale_ = 0;  ///< Of the figure in the front row; 0 until the first row is taken.
 };
 
 }  // namespace vosk

@@ -1,3 +1,4 @@
+#include "data/constants/const.h"
 #include "data/constants/data_resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/world/camera.h"
@@ -25,7 +26,7 @@ using namespace ui;
 constexpr float Margin = 24;
 constexpr float BarHeight = 176;
 constexpr float BottomBarHeight = 144;
-/// From the top of the bar. A tall screen deepens the bar, and the row under it then lies within it.
+/// From the top of the bar, on a screen whose bar is not deepened.
 constexpr float SecondRowTop = BarHeight + 8;
 
 /// A piece that hangs from a corner of the top bar, so that it follows the bar when a tall screen deepens it.
@@ -42,7 +43,7 @@ T& Part(Node& parent, std::string name, Vec2 place = {}) {
     return *node.Get<T>();
 }
 
-// What hangs below the bar.
+// The second row, and what hangs below the bar.
 View IdleCounter(MineController& mine, MineBoostController& boosts);
 View MineName(MineController& mine);
 View LeftColumn(MineController& mine);
@@ -62,8 +63,7 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
             })
             .Spacing(0)
             .Add<UIButtonController>()
-            .As(FIELD(mine.CashCounter))
-            .At(TopLeft, {Margin, -12});
+            .As(FIELD(mine.CashCounter));
     View superCash =
         Counter({
                     Icon(DATA_RESOURCES::IMAGE::ICON_SUPER_CASH, 56).Tag(tags::SuperCashIcon),
@@ -72,17 +72,35 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
                 })
             .Add<UIButtonController>()
             .Hidden()
-            .As(FIELD(mine.SuperCashCounter))
-            .At(TopRight, {-Margin, -36});
-    View cashBoost = BoostPanel(FIELD(boosts.CashMultipleText), FIELD(boosts.CashDurationText))
-                         .As(FIELD(boosts.PanelX2Cash))
-                         .At(TopRight, {-Margin, -108});
+            .As(FIELD(mine.SuperCashCounter));
+    View cashBoost =
+        BoostPanel(FIELD(boosts.CashMultipleText), FIELD(boosts.CashDurationText)).As(FIELD(boosts.PanelX2Cash));
+    Views pieces;
+    if (CONST::RATIO_BIGGER_THAN_2_1) {
+        // The deeper bar of a tall screen holds the row under it too, both centred in it, so that no plank stands
+        // empty while the second row is hidden.
+        View first = Row({
+            std::move(cash),
+            Spacer(),
+            Column({std::move(superCash), std::move(cashBoost)}).Spacing(8).Across(Align::End),
+        });
+        View second = Row({IdleCounter(mine, boosts), Spacer(), MineName(mine)});
+        pieces.push_back(Column({std::move(first), std::move(second)}).Spacing(8).Span(Center, 0, Margin));
+    } else {
+        pieces.push_back(cash.At(TopLeft, {Margin, -12}));
+        pieces.push_back(superCash.At(TopRight, {-Margin, -36}));
+        pieces.push_back(cashBoost.At(TopRight, {-Margin, -108}));
+        pieces.push_back(IdleCounter(mine, boosts).At(TopLeft, {Margin, -SecondRowTop}));
+        pieces.push_back(MineName(mine).At(TopRight, {-Margin, -SecondRowTop - 4}));
+    }
+    pieces.push_back(LeftColumn(mine));
+    pieces.push_back(SideList(mine));
     return View("TopMenu")
         .Backed("hud_bar")
         .Add<UIButtonController>()
         .Span(Top, 0, 0)
         .Height(BarHeight)
-        .With({cash, superCash, cashBoost, IdleCounter(mine, boosts), MineName(mine), LeftColumn(mine), SideList(mine)})
+        .With(std::move(pieces))
         .Set<Image>([&mine](Image& image) { mine.TopMenu = &image; });
 }
 
@@ -101,11 +119,7 @@ View IdleCounter(MineController& mine, MineBoostController& boosts) {
     // The idle boost shows only with its counter.
     View idleBoost =
         BoostPanel(FIELD(boosts.IdleMultipleText), FIELD(boosts.IdleDurationText)).As(FIELD(boosts.PanelX2IdleCash));
-    return Row({counter, idleBoost})
-        .Spacing(8)
-        .Hidden()
-        .As(FIELD(mine.IdleCashCounter))
-        .At(TopLeft, {Margin, -SecondRowTop});
+    return Row({counter, idleBoost}).Spacing(8).Hidden().As(FIELD(mine.IdleCashCounter));
 }
 
 View MineName(MineController& mine) {
@@ -121,7 +135,7 @@ View MineName(MineController& mine) {
             .Add<UIButtonController>()
             .As(FIELD(mine.ButtonPrestigeGroup));
     // Under the super cash, clear of the idle cash and its boost.
-    return Box({group.At(TopRight, {-Margin, -SecondRowTop - 4})}).Named("MineNameGroup").Hidden().Stretch();
+    return Row({group}).Named("MineNameGroup").Hidden();
 }
 
 View LeftColumn(MineController& mine) {

@@ -69,11 +69,12 @@ std::optional<Values> ReadStore(const std::string& file) {
             SetAside(file, error.what());
             return std::nullopt;
         }
-        if (hasJournal && !MayWrite(FolderOf(file))) {
+        const std::string folder = FolderOf(file);
+        if (hasJournal && (!MayWrite(folder) || !MayWrite(file) || !MayWrite(file + JournalSuffix))) {
             throw std::runtime_error(fmt::format(
-                "cannot read {}: the profile folder {} is not writable, and the store must be written once to finish "
-                "what was being written when the game stopped. Make the folder writable and start again",
-                file, FolderOf(file)));
+                "cannot read {}: {} is not writable, and the store must be written once to finish what was being "
+                "written when the game stopped. Make it writable and start again",
+                file, MayWrite(folder) ? "the store" : fmt::format("the profile folder {}", folder)));
         }
         throw std::runtime_error(fmt::format("cannot read {}: {}", file, error.what()));
     }
@@ -217,7 +218,7 @@ std::string StoredPreferences::WhyUnwritten(const Database::Error& error) const 
     if (error.isFull) return "the disk is full";
     const std::string folder = FolderOf(file_);
     if (!MayWrite(folder) || (fs::exists(file_) && !MayWrite(file_)))
-        return fmt::format("{} cannot be written", folder);
+        return fmt::format("the folder {} cannot be written", folder);
     return fmt::format("the disk reports \"{}\"", error.what());
 }
 

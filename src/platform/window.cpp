@@ -87,4 +87,8 @@ void Window::SetIcon(const engine::Assets& assets) {
     if (const Surface icon = LoadIcon(assets)) SDL_SetWindowIcon(Handle(), icon.get());
 }
 
+void Window::Warn(const std::string& title, const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), Handle());
+}
+
 }  // namespace vosk

@@ -33,6 +33,8 @@ public:
     bool IsVisible() const;
 
     void SetIcon(const engine::Assets& assets);
+    /// A message box over the window, which waits until the player closes it.
+    void Warn(const std::string& title, const std::string& text) const;
 
 private:
     struct VideoSystem {

@@ -32,6 +32,10 @@ struct SavegameData;
 
 /// The root of the running game. It lives from the scene "Init" until a reset, and owns the global controllers, the
 /// mine models and the change listeners.
+///
+/// Every feature reaches it through `Game()`; its members name the controllers' types only, so following one needs
+/// that controller's header, which only the folders at or above it can include. Its definitions, which build and wire
+/// the controllers of every folder, are in `game/`.
 class GameController : public BaseController {
 public:
     // Its children, which live as long as it does.
@@ -115,6 +119,7 @@ private:
     void Update() override;
     void HandleTouchScreen();
     void OnSceneLoaded(const std::string& scene);
+    Routine TellOfDamage();
     void OnSceneUnloaded(const std::string& scene);
     void ShowMineCamera(bool shown);
     Routine Savegame();

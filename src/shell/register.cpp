@@ -6,6 +6,7 @@
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/dialogs/dialog_confirm_purchase.h"
 #include "shell/dialogs/dialog_not_enough_super_cash.h"
+#include "shell/dialogs/dialog_notice.h"
 #include "shell/effects/cash_fly_effect.h"
 #include "shell/effects/receive_effect.h"
 #include "shell/effects/shine.h"
@@ -33,6 +34,7 @@ void RegisterShell(SceneManager& scenes, Templates& templates) {
     templates.Register(STAR_EFFECT, StarEffect::BuildView);
     templates.Register(STAR_UI_EFFECT, StarUIEffect::BuildView);
     templates.Register(DIALOG_CONFIRM, DialogConfirm::BuildView);
+    templates.Register(DIALOG_NOTICE, DialogNotice::BuildView);
     templates.Register(DIALOG_CONFIRM_PURCHASE, DialogConfirmPurchase::BuildView);
     templates.Register(DIALOG_NOT_ENOUGH_SUPER_CASH, DialogNotEnoughSuperCash::BuildView);
     templates.Register(TUTORIAL_ARROW, TutorialArrowController::BuildView);

@@ -237,9 +237,7 @@ TEST(SaveJson, TextThatIsNoSavedGameIsRefused) {
         R"({"Cash":5} and more)",
         R"({"Cash":5,})",
         R"({"Cash":05})",
-        R"({"ManagerName":"a)"
-        "\n"
-        R"(b"})",
+        "{\"ManagerName\":\"a\nb\"}",  // a line break inside a text
         sound.substr(0, sound.size() / 2),
         R"({"Mines":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
         Replaced(sound, R"("Cash":1234.5)", R"("Cash":1234.5,"Pad":")" + std::string(LargestRecordBytes, ' ') + '"'),

@@ -20,11 +20,6 @@ MasterData Import(std::map<std::string, std::string> replaced) {
     });
 }
 
-constexpr const char* ItemHeader =
-    "ItemID,ItemType,SuperCashCost,ActiveTimeSeconds,CompleteIncomeIncreaseFactor,InstantCashTime,"
-    "CanBeBoughtInItemShop,CanBeBoughtInIapShop,SuperCashAmount,InstantCashAmount,SkillPointAmount,SkillPathID,"
-    "ChestNumber,ChestType\n";
-
 /// The shipped items, which the other tables name, and then `more`.
 std::string Items(const std::string& more) {
     return *tables::ReadShippedTable("Data/Item") + more;

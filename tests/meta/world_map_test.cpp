@@ -70,6 +70,51 @@ constexpr const char* AllOfGrass =
     "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":3}\n"
     "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":4}\n";
 
+TEST_F(WorldMap, ItsAreasLieClearOfEachOtherAndOfTheSideTabs) {
+    Open("_late.play");
+    struct Area {
+        Rect box;
+        const Sprite* shape;
+        /// Whether the island covers that point of the screen.
+        bool Covers(Vec2 point) const {
+            const Vec2 inside = point - box.min;
+            return shape->AlphaAt({inside.x / box.Width(), inside.y / box.Height()}) > 0.5F;
+        }
+    };
+    std::vector<Area> areas;
+    for (int order = 0; order < MineCount; ++order) {
+        const Node& button = NodeAt(fmt::format("Area{}/button", order));
+        areas.push_back({button.WorldRect(), button.Get<Image>()->GetSprite()});
+    }
+    const auto covered = [](Rect part, const auto& covers) {
+        constexpr float Step = 4;
+        for (float y = part.min.y; y < part.max.y; y += Step) {
+            for (float x = part.min.x; x < part.max.x; x += Step) {
+                if (covers(Vec2{x, y})) return true;
+            }
+        }
+        return false;
+    };
+    for (int a = 0; a < MineCount; ++a) {
+        for (int b = a + 1; b < MineCount; ++b) {
+            const Rect both = areas[a].box.Intersection(areas[b].box);
+            EXPECT_FALSE(!both.IsEmpty() &&
+                         covered(both, [&](Vec2 p) { return areas[a].Covers(p) && areas[b].Covers(p); }))
+                << a << " and " << b;
+        }
+    }
+    // The map scrolls up and down under the tabs, which keep to the beach along the screen's edges.
+    for (const char* tab : {"ButtonCollect", "ButtonPrestige"}) {
+        const Rect edge = NodeAt(tab).WorldRect();
+        for (int order = 0; order < MineCount; ++order) {
+            const Rect box = areas[order].box;
+            const Rect lane{{std::max(edge.min.x, box.min.x), box.min.y}, {std::min(edge.max.x, box.max.x), box.max.y}};
+            EXPECT_FALSE(!lane.IsEmpty() && covered(lane, [&](Vec2 p) { return areas[order].Covers(p); }))
+                << tab << " " << order;
+        }
+    }
+}
+
 TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
     Open();
     Look("new_game");

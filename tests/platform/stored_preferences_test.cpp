@@ -195,7 +195,7 @@ TEST_F(StoredPreferencesTest, AReadOnlyFolderIsReadAndLeftAlone) {
 
     EXPECT_EQ(found, "old");
     EXPECT_THAT(log, HasSubstr("failed"));
-    EXPECT_EQ(why, fs::absolute(folder.Path()).string() + " cannot be written");
+    EXPECT_EQ(why, "the folder " + fs::absolute(folder.Path()).string() + " cannot be written");
     EXPECT_EQ(StoredPreferences(file).GetString("save"), "old");
 }
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/preferences.h"
 #include "services/notifications/local_notification_controller.h"
 #include "services/rate/dialog_rate.h"
@@ -67,6 +70,20 @@ TEST_F(Notices, APurchaseGoesToAnalyticsAndAsAPurchaseToTheSocialNetwork) {
     EXPECT_THAT(events, HasSubstr(R"("kind":"social","action":"purchase","amount":5,"currency":"USD")"));
     EXPECT_THAT(events, Not(HasSubstr(R"("action":"appEvent","name":"charge_IAP")")));
     EXPECT_THAT(events, HasSubstr(R"("action":"appEvent","name":"package.gold1")"));
+}
+
+class NoticesFile : public GameTest {};
+
+// Stored numbers are whole; one that would not fit an instant is a damaged file, not a notice due at some instant.
+TEST_F(NoticesFile, ANumberOutOfRangeIsADamagedFileAndTheGameGoesOn) {
+    const std::string file = playtest.ProfileFolder() + "/notifications.json";
+    std::ofstream(file) << R"({"lastId":7,"pending":[{"id":7,"due":1e300,"title":"Old","text":"Old","icon":"starred",)"
+                           R"("silent":false}]})";
+    Play("include _early.play\n start\n pause\n resume");
+    std::ifstream stored(file);
+    const std::string text{std::istreambuf_iterator<char>(stored), {}};
+    EXPECT_THAT(text, Not(HasSubstr("Old")));
+    EXPECT_THAT(text, HasSubstr("Your Rewards Await")) << "what the pause scheduled is kept";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "data/links.h"
+#include "engine/core/log.h"
 #include "engine/ui/text_input.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -261,6 +262,31 @@ TEST_F(Online, TheFormsGoOverTheWireAsTheServerReadsThem) {
         .Run("SELECT count(*) FROM purchases WHERE user_id = ?", {id},
              [&kept](std::span<Database::Value> row) { kept = std::get<int>(row[0]); });
     EXPECT_EQ(kept, 1) << "the server turned the report down";
+}
+
+TEST_F(Online, ACloudSavegameBeyondTheBoundsIsNotOfferedAndOneWithinThemIsReadAtOnce) {
+    Start();
+    SignIn();
+    std::string log;
+    engine::SetLogSink([&log](std::string_view line) { log.append(line).append("\n"); });
+    const auto cloudHolding = [this](int mines) {
+        std::string save = R"({\"SuperCash\":4321,\"Mines\":[{})";
+        for (int mine = 1; mine < mines; ++mine) save += ",{}";
+        server.Intercept([reply = R"({"SaveGame":")" + save + R"(]}"})"](const server::Api::Request& request) {
+            if (request.path != "/loadGame.php") return std::optional<server::Api::Reply>{};
+            return std::optional(server::Api::Reply{.json = reply});
+        });
+        Game().APIHelper->LoadGameData();
+    };
+
+    cloudHolding(400'000);  // Once, as many empty mines froze every start.
+    Play("wait 1.5\n expect-no DialogChooseSaveGame");
+    EXPECT_THAT(log, HasSubstr("The cloud savegame is not offered: it holds too many records"));
+
+    cloudHolding(90'000);
+    Play("wait 1.5\n expect DialogChooseSaveGame");
+    engine::SetLogSink({});
+    server.Intercept({});
 }
 
 TEST_F(Online, AServerThatIsDownSlowOrTalksRubbishHarmsNothing) {

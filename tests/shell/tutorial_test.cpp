@@ -142,5 +142,17 @@ TEST_F(Tutorial, AWorldArrowIsDrawnOverEverythingInTheMine) {
     EXPECT_LT(DrawnOrder(*top), arrow) << top->GetNode().Name();
 }
 
+TEST_F(Tutorial, AWorldArrowShowsOnlyWhileItsTargetDoes) {
+    Node& cage = Game().MineController->ElevatorController->ElevatorWorkerController->GetNode();
+    Steps().CreateTutorial(TutorialType::WorkerElevator, cage, false, 1.7F);
+    Play("wait 0.1");
+    ASSERT_EQ(Arrows().size(), 1U);
+    EXPECT_TRUE(Arrows()[0]->Body->IsActive());
+    cage.SetActive(false);
+    Play("wait 0.1");
+    EXPECT_FALSE(Arrows()[0]->Body->IsActive());
+    cage.SetActive(true);
+}
+
 }  // namespace
 }  // namespace vosk

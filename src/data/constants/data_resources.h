@@ -89,6 +89,7 @@ inline constexpr const char* DIALOG_CHEST_SHOP = "Prefabs/Dialog/DialogChestShop
 inline constexpr const char* DIALOG_CHEST_CONFIRM = "Prefabs/Dialog/DialogChestConfirm";
 inline constexpr const char* DIALOG_CHOOSE_SAVE_GAME = "Prefabs/Dialog/DialogChooseSaveGame";
 inline constexpr const char* DIALOG_CONFIRM = "Prefabs/Dialog/DialogConfirm";
+inline constexpr const char* DIALOG_NOTICE = "Prefabs/Dialog/DialogNotice";
 inline constexpr const char* RESEARCH_LABORATORY = "Prefabs/Dialog/ResearchLaboratory";
 inline constexpr const char* WORKSHOP = "Prefabs/Dialog/WorkShop";
 inline constexpr const char* OPENCHEST = "Prefabs/Dialog/OpenChest";

@@ -198,8 +198,8 @@ void AppendUtf8(std::string& text, char32_t letter) {
 
 /// Reads a text over a record in one pass, straight into its fields: no tree is built, so the time is linear in the
 /// text and the memory is what the record keeps. A member that is of the wrong kind or out of its field's range leaves
-/// the field as it was, and so does a missing one; either is counted as damage. Only a text that is not JSON, or whose
-/// top is not an object, is unreadable.
+/// the field as it was, and so does a missing one; the first is counted as damage, and so is the second where an
+/// unknown member stands in for it. Only a text that is not JSON, or whose top is not an object, is unreadable.
 class Reader {
 public:
     explicit Reader(std::string_view text) : begin_(text.data()), at_(begin_), end_(begin_ + text.size()) {}
@@ -315,13 +315,17 @@ private:
     bool ReadValue(T& record) {
         Require(++records_ <= LargestRecordCount, "it holds too many records");
         std::uint64_t found = 0;  // A bit for each field, in the stored order.
-        int next = 0;
+        int next = 0, unknown = 0;
         ForEachMember([&](std::optional<std::string_view> key) {
-            if (!key || !ReadMember(*key, record, next, found)) Skip();
+            if (key && ReadMember(*key, record, next, found)) return;
+            ++unknown;
+            Skip();
         });
+        // A flipped letter turns a key into one that no field has, and leaves that field missing. A member that is
+        // only missing is not damage: older games, and partial texts, lack some.
         int fields = 0;
         StoredFields::Visit(record, [&fields](const char*, const auto&) { ++fields; });
-        damaged_ += fields - std::popcount(found);
+        damaged_ += std::min(unknown, fields - std::popcount(found));
         return true;
     }
 

@@ -27,8 +27,8 @@ template <class Record>
 struct Reading {
     std::optional<Record> record;  ///< Nothing when the text is no such record at all.
     std::string fault;             ///< Why not, for the log.
-    /// The members that were missing, of the wrong kind or out of their range. Each kept what the record read over
-    /// held, so one bad member never costs the rest.
+    /// The members that were of the wrong kind, out of their range, or missing where an unknown key stood (as a flipped
+    /// bit leaves them). Each kept what the record read over held, so one bad member never costs the rest.
     int damaged = 0;
 };
 

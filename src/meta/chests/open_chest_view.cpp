@@ -78,8 +78,9 @@ void OpenChest::BuildView(Node& root) {
                          Box({Chest(dialog, 0), Chest(dialog, 1), Chest(dialog, 2), Chest(dialog, 3)})
                              .Over(Center)
                              .As(FIELD(dialog.ChestParent)),
-                         Plate({Outlined("Tap the chest to open it!", Small)})
-                             .Width(600)
+                         Plate({Outlined("Tap the chest to open it!", Normal)})
+                             .Width(640)
+                             .Height(96)
                              .At(Bottom, {0, -104})
                              .As(FIELD(dialog.TapHint)),
                          IconButton("arrow_left", 120)

@@ -31,7 +31,7 @@ constexpr float AreaScale = 0.86F;
 /// the side tabs, which keep a strip of beach down either edge of the map.
 constexpr float LeftColumn = 338;
 constexpr float RightColumn = 742;
-constexpr float RowStep = 272;
+constexpr float RowStep = 280;
 constexpr std::array<float, ContinentCount> FirstRow{400, 1480, 2560};
 
 constexpr std::array<Vec2, MineCount> Places() {
@@ -75,7 +75,8 @@ View Area(int order) {
                 lock,
                 Outlined("?", Huge).Over(Center, {0, -8}).Named("labelUnknow"),
                 Outlined({}, Normal).Over(Center, {0, -40}).Named("MineName"),
-                TextButton("Enter", Tone::Green).Size(272, 112).Over(Center, {0, -180}).Hidden().Named("buttonEnter"),
+                // On the area's foot, under its name, so that it covers no area below.
+                TextButton("Enter", Tone::Green).Size(256, 104).Over(Center, {0, -122}).Hidden().Named("buttonEnter"),
             })
             .Named("Common");
     return Box({

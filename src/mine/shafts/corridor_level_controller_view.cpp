@@ -2,6 +2,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "mine/managers/corridor_manager_controller.h"
 #include "mine/mine_layout.h"
+#include "mine/shafts/button_row.h"
 #include "mine/shafts/corridor_level_controller.h"
 #include "mine/shafts/shaft_layout.h"
 #include "mine/station_view.h"
@@ -20,7 +21,6 @@ void CorridorLevelController::BuildView(Node& root) {
 
     View buyButtons = Box({
         StationButton(Tone::Green, BuyButtonSize)
-            .Place(BuyButtonX, 0)
             .Add<CoinButtonController>()
             .With({
                 WorldText(DATA_TEXT::NEW_SHAFT, Normal, {BuyButtonSize.x - 0.3F, 0.5F}, mine_order::Labels)
@@ -29,7 +29,6 @@ void CorridorLevelController::BuildView(Node& root) {
             })
             .As(FIELD(shaft.ButtonNewShaft)),
         StationButton(Tone::Purple, SuperButtonSize)
-            .Place(SuperButtonX, 0)
             .Add<CoinButtonController>()
             .With({
                 WorldText(DATA_TEXT::NEW_SHAFT, Small, {SuperButtonSize.x - 0.3F, 0.4F}, mine_order::Labels)
@@ -84,7 +83,7 @@ void CorridorLevelController::BuildView(Node& root) {
         .With({
             WorldSprite({}, mine_order::RockLayer).As(FIELD(shaft.RockLayer)),
             WorldSprite({}, mine_order::Strata).As(FIELD(shaft.Stratum)),
-            buyButtons.Named("InitGroup").As(FIELD(shaft.InitGroup)),
+            buyButtons.Named("InitGroup").Add<ButtonRow>(BuyRowMiddle, BuyButtonGap).As(FIELD(shaft.InitGroup)),
             gallery.Named("MineGroup").As(FIELD(shaft.MineGroup)),
             signs.Named("UIGroup").As(FIELD(shaft.UIGroup)),
         })

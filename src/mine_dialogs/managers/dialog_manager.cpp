@@ -121,7 +121,10 @@ void DialogManager::ShowPrice() {
 }
 
 void DialogManager::OnCashChangeCallback() {
-    TextCash->SetMoneyColor(Data().Cash() >= CalculateManagerCost());
+    const bool affordable = Data().Cash() >= CalculateManagerCost();
+    TextCash->SetMoneyColor(affordable);
+    // It still taps, and the wallet says why it fails.
+    ButtonHireManager->SetButtonColorEnable(affordable);
 }
 
 void DialogManager::ClickHireManager() {

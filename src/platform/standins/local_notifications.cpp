@@ -36,6 +36,13 @@ bool ShowOnDesktop(const std::string& title, const std::string& text, const std:
     return shown;
 }
 
+/// A whole number as `Store` writes it. Another number, a fraction or one far out of range, is a damaged file: made
+/// whole, it would not fit.
+std::int64_t WholeNumber(const Json& value) {
+    if (!value.is_number_integer()) throw Json::type_error::create(302, "a whole number was expected", &value);
+    return value.get<std::int64_t>();
+}
+
 }  // namespace
 
 LocalNotifications::LocalNotifications(const StandInContext& context)
@@ -98,13 +105,14 @@ void LocalNotifications::Load() {
     if (!text) return;
     try {
         const Json stored = Json::parse(*text);
-        lastId_ = stored.at("lastId");
+        lastId_ = WholeNumber(stored.at("lastId"));
         for (const Json& notice : stored.at("pending")) {
-            pending_.push_back({notice.at("id"), notice.at("due"), notice.at("title"), notice.at("text"),
-                                notice.at("icon"), notice.at("silent")});
+            pending_.push_back({WholeNumber(notice.at("id")), WholeNumber(notice.at("due")), notice.at("title"),
+                                notice.at("text"), notice.at("icon"), notice.at("silent")});
         }
     } catch (const Json::exception&) {
         engine::Log("{} cannot be read; its notifications are lost", file_);
+        pending_.clear();
         // The saved game may still hold ids from before, all far below this.
         lastId_ = std::max(lastId_, engine::Now() / engine::TicksPerSecond);
     }

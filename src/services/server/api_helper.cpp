@@ -50,8 +50,11 @@ bool HaveSameProgress(const SavegameData& a, const SavegameData& b) {
 void OfferCloudSavegame(const std::string& body) {
     const auto text = ReadSavegameReply(body);
     if (!text) return;
-    auto cloud = SavegameFromJson(*text);
-    if (!cloud || cloud->Mines.empty()) return Log("The cloud savegame cannot be read");
+    Reading<SavegameData> reading = ReadSavegame(*text);
+    if (!reading.record || reading.record->Mines.empty()) {
+        return Log("The cloud savegame is not offered: {}", reading.record ? "it has no mines" : reading.fault);
+    }
+    std::optional<SavegameData>& cloud = reading.record;
     RepairSavegame(*cloud, Data());
     if (!HaveSameProgress(*cloud, Save())) Dialogs().DialogChooseSaveGame().OnShow(std::move(*cloud));
 }

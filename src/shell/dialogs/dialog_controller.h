@@ -27,6 +27,7 @@ class DialogIdleCash;
 class DialogInviteFriend;
 class DialogManager;
 class DialogManagerSell;
+class DialogNotice;
 class DialogMineOverview;
 class DialogNotEnoughSuperCash;
 class DialogPrestige;
@@ -77,6 +78,7 @@ public:
     template <class T = vosk::DialogChestConfirm> T& DialogChestConfirm() { return Cached<T>(DATA_RESOURCES::PREFAB::DIALOG_CHEST_CONFIRM); }
     template <class T = vosk::DialogChooseSaveGame> T& DialogChooseSaveGame() { return Cached<T>(DATA_RESOURCES::PREFAB::DIALOG_CHOOSE_SAVE_GAME); }
     template <class T = vosk::DialogConfirm> T& DialogConfirm() { return Cached<T>(DATA_RESOURCES::PREFAB::DIALOG_CONFIRM); }
+    template <class T = vosk::DialogNotice> T& DialogNotice() { return Cached<T>(DATA_RESOURCES::PREFAB::DIALOG_NOTICE); }
     template <class T = vosk::ResearchLaboratory> T& ResearchLaboratory() { return Cached<T>(DATA_RESOURCES::PREFAB::RESEARCH_LABORATORY); }
     template <class T = vosk::WorkShop> T& WorkShop() { return Cached<T>(DATA_RESOURCES::PREFAB::WORKSHOP); }
     template <class T = vosk::OpenChest> T& OpenChest() { return Cached<T>(DATA_RESOURCES::PREFAB::OPENCHEST); }

@@ -30,8 +30,12 @@ float TutorialArrowController::UnitLength() const {
     return IsUI() ? CONST::PIXEL_PER_UNIT : 1;
 }
 
-void TutorialArrowUIController::LateUpdate() {
+void TutorialArrowController::LateUpdate() {
     Body->SetActive(target_ && target_->IsActive());
+}
+
+void TutorialArrowUIController::LateUpdate() {
+    TutorialArrowController::LateUpdate();
     if (target_) MoveOverTarget();
 }
 

@@ -19,6 +19,8 @@ public:
 
 protected:
     void Start() override;
+    /// It shows only while what it points at does: a bought shaft's buy button is no longer there to tap.
+    void LateUpdate() override;
     void MoveOverTarget();
 
     Ref<Node> target_;
