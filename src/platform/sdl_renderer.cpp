@@ -6,6 +6,7 @@
 
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace vosk {
 namespace {
@@ -108,16 +109,27 @@ void SdlRenderer::Render(const DrawList& list) {
     if (const Vec2 size = ToVec2(viewport.w, viewport.h); size != viewportSize_) {
         viewportSize_ = size;
         layers_.clear();
+        sheet_.reset();
     }
     const Vec2 scale{viewportSize_.x / screenSize_.x, viewportSize_.y / screenSize_.y};
     positions_.clear();
     for (const DrawList::Vertex& vertex : list.vertices) positions_.push_back(Vec2{vertex.x, vertex.y} * scale);
 
+    DrawSheet(list);
     SelectLayer(0);
     SDL_SetRenderDrawColor(renderer_.get(), BarColor.r, BarColor.g, BarColor.b, BarColor.a);
     SDL_RenderClear(renderer_.get());
     int depth = 0;
-    for (const DrawList::Command& command : list.commands) {
+    auto sheetMask = sheetMasks_.begin();
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawList::Command& command = list.commands[i];
+        if (sheetMask != sheetMasks_.end() && sheetMask->begin == i) {
+            const SDL_Rect area = LayerArea(command.bounds);
+            const SDL_Rect from{sheetMask->x, sheetMask->y, area.w, area.h};
+            SDL_RenderCopy(renderer_.get(), sheet_.get(), &from, &area);
+            i = sheetMask++->end;
+            continue;
+        }
         switch (command.kind) {
             case DrawList::Command::Kind::Draw:
                 DrawTriangles(list, command, IsOpaqueFill(list, command) ? SDL_BLENDMODE_NONE : Premultiplied());
@@ -181,16 +193,67 @@ SDL_Rect SdlRenderer::Viewport() const {
     return Letterbox(screenSize_, width, height);
 }
 
+SdlRenderer::TextureHandle SdlRenderer::LayerTexture() {
+    const SDL_Rect viewport = Viewport();
+    TextureHandle layer = CreateTexture(SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h);
+    SDL_SetTextureBlendMode(layer.get(), Premultiplied());
+    SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeNearest);
+    return layer;
+}
+
 /// Depth 0 is the window.
 void SdlRenderer::SelectLayer(int depth) {
-    const SDL_Rect viewport = Viewport();
-    if (depth > std::ssize(layers_)) {
-        layers_.push_back(CreateTexture(SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
-        SDL_SetTextureBlendMode(layers_.back().get(), Premultiplied());
-        SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
-    }
+    if (depth > std::ssize(layers_)) layers_.push_back(LayerTexture());
     SDL_SetRenderTarget(renderer_.get(), depth > 0 ? layers_[depth - 1].get() : nullptr);
-    if (depth == 0) SDL_RenderSetViewport(renderer_.get(), &viewport);
+    if (depth == 0) {
+        const SDL_Rect viewport = Viewport();
+        SDL_RenderSetViewport(renderer_.get(), &viewport);
+    }
+}
+
+void SdlRenderer::DrawSheet(const DrawList& list) {
+    // Each switch of the target makes the driver finish what it was given, so the layers share one. They lie in rows.
+    sheetMasks_.clear();
+    const auto width = static_cast<int>(viewportSize_.x);
+    const auto height = static_cast<int>(viewportSize_.y);
+    SDL_Point at{};
+    int rowHeight = 0;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawList::Command::Kind kind = list.commands[i].kind;
+        if (kind == DrawList::Command::Kind::BeginMask) begin = i;
+        if (kind != DrawList::Command::Kind::EndMask ||
+            list.commands[begin].kind != DrawList::Command::Kind::BeginMask) {
+            continue;
+        }
+        const SDL_Rect area = LayerArea(list.commands[i].bounds);
+        if (at.x + area.w > width) at = {0, at.y + std::exchange(rowHeight, 0)};
+        if (area.w > width || at.y + area.h > height) break;
+        sheetMasks_.push_back({begin, i, at.x, at.y});
+        at.x += area.w;
+        rowHeight = std::max(rowHeight, area.h);
+        begin = i;  // An outer mask holds this one, and is left to the frame.
+    }
+    if (sheetMasks_.empty()) return;
+
+    if (!sheet_) sheet_ = LayerTexture();
+    SDL_SetRenderTarget(renderer_.get(), sheet_.get());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    for (const SheetMask& mask : sheetMasks_) {
+        const SDL_Rect area = LayerArea(list.commands[mask.begin].bounds);
+        const Vec2 shift = ToVec2(mask.x - area.x, mask.y - area.y);
+        const SDL_Rect place{mask.x, mask.y, area.w, area.h};
+        // The mask's own picture may reach beyond its layer, onto its neighbours.
+        SDL_RenderSetClipRect(renderer_.get(), &place);
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_.get(), &place);
+        for (std::size_t i = mask.begin + 1; i < mask.end; ++i) {
+            const DrawList::Command& command = list.commands[i];
+            DrawTriangles(list, command, IsOpaqueFill(list, command) ? SDL_BLENDMODE_NONE : Premultiplied(), shift);
+        }
+        DrawTriangles(list, list.commands[mask.end], Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA), shift);
+    }
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
 }
 
 void SdlRenderer::BeginMask(const DrawList::Command& command, int depth) {
@@ -208,7 +271,7 @@ void SdlRenderer::EndMask(const DrawList& list, const DrawList::Command& command
     SDL_RenderCopy(renderer_.get(), layers_[depth - 1].get(), &area, &area);
 }
 
-void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& command, int blendMode) {
+void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& command, int blendMode, Vec2 shift) {
     if (command.indexCount == 0) return;
     SDL_Texture* texture = command.texture ? Find(*command.texture, command.reduced) : nullptr;
     if (texture) {
@@ -223,18 +286,25 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& c
     rebased_.clear();
     for (const int index : indices) rebased_.push_back(index - lowest);
     const DrawList::Vertex& first = list.vertices[lowest];
-    SDL_RenderGeometryRaw(renderer_.get(), texture, &positions_[lowest].x, sizeof(Vec2),
+    const Vec2* positions = &positions_[lowest];
+    if (shift != Vec2{}) {
+        shifted_.assign(positions, positions + (highest - lowest + 1));
+        for (Vec2& position : shifted_) position = position + shift;
+        positions = shifted_.data();
+    }
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &positions->x, sizeof(Vec2),
                           reinterpret_cast<const SDL_Color*>(&first.r), sizeof first, &first.u, sizeof first,
                           highest - lowest + 1, rebased_.data(), command.indexCount, sizeof(int));
 }
 
-/// The whole pixels that `bounds` touches.
+/// The whole pixels that `bounds` touches, none when it lies beyond the viewport.
 SDL_Rect SdlRenderer::LayerArea(const engine::Rect& bounds) const {
     const Vec2 scale{viewportSize_.x / screenSize_.x, viewportSize_.y / screenSize_.y};
     const engine::Rect area = engine::Rect{bounds.min * scale, bounds.max * scale}.Intersection({{}, viewportSize_});
     const int x = static_cast<int>(area.min.x);
     const int y = static_cast<int>(area.min.y);
-    return {x, y, static_cast<int>(std::ceil(area.max.x)) - x, static_cast<int>(std::ceil(area.max.y)) - y};
+    return {x, y, std::max(static_cast<int>(std::ceil(area.max.x)) - x, 0),
+            std::max(static_cast<int>(std::ceil(area.max.y)) - y, 0)};
 }
 
 SDL_Texture* SdlRenderer::Find(const engine::Texture& texture, bool reduced) {

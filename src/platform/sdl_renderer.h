@@ -55,13 +55,27 @@ private:
         std::int64_t lastFrame = 0;
     };
 
+    /// A mask with none inside it, whose layer is drawn on the sheet before the frame.
+    struct SheetMask {
+        std::size_t begin = 0;  ///< Its commands, from its `BeginMask` to its `EndMask`.
+        std::size_t end = 0;
+        int x = 0;  ///< Where its layer lies on the sheet.
+        int y = 0;
+    };
+
     /// Brings the display's copy of a picture made while the game runs up to date.
     static void Refresh(Loaded& loaded, const engine::Texture& texture);
     SDL_Rect Viewport() const;
+    TextureHandle LayerTexture();
     void SelectLayer(int depth);
+    /// Lays out on the sheet as many of the masks with none inside them as it holds, and draws their layers there, so
+    /// that the frame itself need not switch to a layer for them.
+    void DrawSheet(const engine::DrawList& list);
     void BeginMask(const engine::DrawList::Command& command, int depth);
     void EndMask(const engine::DrawList& list, const engine::DrawList::Command& command, int depth);
-    void DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& command, int blendMode);
+    /// `shift` moves the triangles, in the viewport's pixels.
+    void DrawTriangles(const engine::DrawList& list, const engine::DrawList::Command& command, int blendMode,
+                       engine::Vec2 shift = {});
     SDL_Rect LayerArea(const engine::Rect& bounds) const;
     SDL_Texture* Find(const engine::Texture& texture, bool reduced);
     Loaded Load(const engine::Texture& texture);
@@ -72,7 +86,10 @@ private:
     std::unique_ptr<SDL_Renderer, Release> renderer_;
     std::unordered_map<std::uint64_t, Loaded> textures_;
     std::vector<TextureHandle> layers_;    ///< One for each depth of masks, as large as the viewport.
+    TextureHandle sheet_;                  ///< As large as the viewport too.
+    std::vector<SheetMask> sheetMasks_;    ///< Of this frame, in the order of the commands.
     std::vector<engine::Vec2> positions_;  ///< Of the list's vertices, in the viewport's pixels.
+    std::vector<engine::Vec2> shifted_;    ///< Some of them, moved onto the sheet.
     std::vector<int> rebased_;             ///< One command's indices, counted from the first vertex it uses.
     engine::Vec2 screenSize_ = engine::Screen{}.size;
     engine::Vec2 viewportSize_;

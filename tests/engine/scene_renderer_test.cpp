@@ -157,7 +157,7 @@ TEST_F(SceneRendererTest, AnAlphaMaskTakesALayerOnlyWhileItsContentIsInside) {
 }
 
 TEST_F(SceneRendererTest, AnOpaquePictureHidesWhatLiesUnderItAndCutsWhatItPartlyCovers) {
-    AddImage(*canvas, 'a');
+    Node& under = AddImage(*canvas, 'a');
     Node& cover = AddBox(*canvas, {}, {100, 100});
     Image& image = cover.Add<Image>(AddSquare("b", {255}, true));
     EXPECT_EQ(Commands(), "b");
@@ -185,6 +185,12 @@ TEST_F(SceneRendererTest, AnOpaquePictureHidesWhatLiesUnderItAndCutsWhatItPartly
     cover.SetRotation(90);
     ASSERT_EQ(Commands(), "ab");
     EXPECT_FLOAT_EQ(reachOfA(), 590);
+
+    // A turned picture is left whole: cutting it would move its slanted sides by a rounding.
+    cover.SetRotation(0);
+    under.SetRotation(30);
+    ASSERT_EQ(Commands(), "ab");
+    EXPECT_EQ(list.commands.at(0).indexCount, 6);
 }
 
 TEST_F(SceneRendererTest, OnlyAPictureThatIsTinyBothWaysTakesTheReducedAtlas) {

@@ -107,6 +107,21 @@ TEST_F(SdlRendererTest, DrawsSpritesMasksASkeletonAndOutlinedText) {
     }
 }
 
+TEST_F(SdlRendererTest, AMaskInsideAnotherClipsToBoth) {
+    // The outer mask lets its left half through; the inner one, across the middle, all of its smaller box.
+    Node& outer = AddBox(*canvas, {}, {400, 400});
+    outer.Add<Mask>(AddSquare("half", {255, 255, 255, 255, 0, 0, 0, 0}));
+    Node& inner = AddBox(outer, {}, {200, 200});
+    inner.Add<Mask>(square);
+    AddBox(inner, {}, {600, 600}).Add<Image>(square).SetColor(Color::Rgb(Green));
+    Shoot();
+
+    EXPECT_EQ(At(-50, 0), Green);
+    EXPECT_EQ(At(50, 0), Blue);
+    EXPECT_EQ(At(-150, 0), Blue);
+    EXPECT_EQ(At(-50, 150), Blue);
+}
+
 TEST_F(SdlRendererTest, ShowsLettersThatAreCutAfterTheFirstFrame) {
     auto& label = canvas->Add<Text>(".", TextStyle{.size = 200});
     Shoot();

@@ -25,6 +25,17 @@ bool Encloses(const Rect& outer, const Rect& inner) {
            inner.max.y <= outer.max.y;
 }
 
+/// Whether every side runs along an axis. Cutting such a polygon along the axes keeps its sides exactly where they
+/// were.
+bool IsUpright(std::span<const DrawList::Vertex> corners) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const DrawList::Vertex& from = corners[i];
+        const DrawList::Vertex& to = corners[(i + 1) % corners.size()];
+        if (from.x != to.x && from.y != to.y) return false;
+    }
+    return true;
+}
+
 int RowOf(float y) {
     return std::max(0, static_cast<int>(y / RowHeight));
 }
@@ -93,8 +104,9 @@ void Occlusion::CullPolygon(int first, int count) {
         bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
     }
 
-    // Each occluder that the polygon meets is met in the first row that the two share.
-    const bool small = Area(bounds) < LeastCutArea;
+    // Each occluder that the polygon meets is met in the first row that the two share. A turned one is not cut: the
+    // corners that cutting adds would move its slanted sides by a rounding, and so the pixels along them.
+    const bool small = Area(bounds) < LeastCutArea || !IsUpright(corners);
     const int top = RowOf(bounds.min.y);
     const int bottom = std::min(small ? top : RowOf(bounds.max.y), static_cast<int>(std::ssize(rows_)) - 1);
     covering_.clear();
