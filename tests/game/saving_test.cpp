@@ -1,12 +1,10 @@
 // What the player is told when the saved game was damaged, or cannot be written.
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/core/preferences.h"
 #include "shell/game.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -39,28 +37,10 @@ TEST_F(Saving, ADamagedSaveIsToldOfAndTheCopyPlayed) {
     EXPECT_EQ(Save().Cash, 777);
 }
 
-/// While it lives, no file may grow: each write of the store fails as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit none{1, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 TEST_F(Saving, WritesThatFailAreToldOfUntilOneGoesThrough) {
     Play("include _early.play\n start\n wait 2\n expect-no SaveWarning/Panel");
     {
-        const FullDisk full;
+        const FullDisk full(1);  // Every write of the store fails.
         Play("wait 10.5\n expect SaveWarning/Panel");
         EXPECT_EQ(TextAt("SaveWarning/Panel"),
                   "Your progress is not being saved: the disk is full. The game keeps trying.");

@@ -1,7 +1,6 @@
 #include "platform/stored_preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "platform/files.h"
+#include "support/full_disk.h"
 
 namespace vosk {
 namespace {
@@ -132,28 +132,10 @@ TEST_F(StoredPreferencesTest, KeepsTheFirstCopyOfEachOfTheLastThreeDaysOfPlay) {
     EXPECT_EQ(log.find("using the newest sound copy"), log.rfind("using"));
 }
 
-/// While it lives, no file may grow beyond a few pages.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tight{40'000, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*usualHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 TEST_F(StoredPreferencesTest, AFailedWriteKeepsWhatWasStoredAndGoesWithTheNext) {
     StoredPreferences(file).SetString("save", "old");
     const auto failToSave = [&](StoredPreferences& store) {
-        const FullDisk full;
+        const FullDisk full(40'000);  // A few pages: the large text does not fit.
         store.SetString("save", LargeText(1));
     };
     {
