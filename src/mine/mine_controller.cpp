@@ -390,8 +390,8 @@ void MineController::OnCashChange() {
     const std::string text = NumberFormatter::MinifyFormat(Data().Cash());
     if (text == TextCash->GetText()) return;
     TextCash->SetText(text);
-    // The counter gives a little bounce whenever its figure changes.
-    Node& counter = TextCash->GetNode();
+    // The figure gives a little bounce whenever it changes, with its coin, so that the two never touch.
+    Node& counter = *TextCash->GetNode().Parent();
     cashBounce_.Kill();
     counter.SetScale(1);
     cashBounce_ = NewSequence()

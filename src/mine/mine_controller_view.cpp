@@ -28,6 +28,7 @@ constexpr float BarHeight = 176;
 constexpr float BottomBarHeight = 144;
 /// From the top of the bar, on a screen whose bar is not deepened.
 constexpr float SecondRowTop = BarHeight + 8;
+constexpr float CashBounceRoom = 6;
 
 /// A piece that hangs from a corner of the top bar, so that it follows the bar when a tall screen deepens it.
 View Hang(Vec2 corner, View piece) {
@@ -61,7 +62,8 @@ View TopBar(MineController& mine, MineBoostController& boosts) {
                     })
                     .Spacing(8),
             })
-            .Spacing(0)
+            // Room for the figure's bounce when it changes, clear of its title.
+            .Spacing(CashBounceRoom)
             .Add<UIButtonController>()
             .As(FIELD(mine.CashCounter));
     View superCash =

@@ -192,6 +192,33 @@ TEST_F(PlaytestTest, NamesMarksThatLieOnEachOther) {
     EXPECT_FALSE(nodes["Mine/Hud/Under"].contains("overlaps"));
 }
 
+TEST_F(PlaytestTest, TheAmountsOfTravellersMayNotLieOnEachOther) {
+    Play("start");
+    Node& world = *NodeAt("Gem").Parent();
+    const auto amount = [](Node& parent, const std::string& name, float x) {
+        Node& node = parent.AddChild(name);
+        node.SetLocalPosition({x, 0});
+        node.SetSize({1.6F, 0.4F});
+        node.Add<Text>("42.2");
+    };
+    const auto traveller = [&world](const std::string& name) -> Node& {
+        Node& node = world.AddChild(name);
+        node.SetTag("traveller");
+        return node;
+    };
+    // A cart's two texts, and what it passes on its way, are no collision.
+    Node& cart = traveller("Cart");
+    amount(cart, "Load", 0);
+    amount(cart, "Bar", 0.5F);
+    amount(world, "Sign", 0.3F);
+    Play("expect-no-overlap");
+
+    amount(traveller("Next"), "Load", 1);
+    const std::string error = ErrorOf("expect-no-overlap");
+    EXPECT_THAT(error, HasSubstr("Mine/Cart/Load and Mine/Next/Load"));
+    EXPECT_THAT(error, testing::Not(HasSubstr("Sign")));
+}
+
 TEST_F(PlaytestTest, TheWallClockFollowsFramesExactlyUnlessFrozen) {
     Play("freeze on\n start\n wait 1");
     EXPECT_EQ(Now(), ManualClock().Now());

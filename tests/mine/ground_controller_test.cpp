@@ -62,5 +62,21 @@ TEST_F(GroundControllerTest, ATapStartsTheWholeCrewInTurn) {
     EXPECT_FALSE(crew.IsWorking());
 }
 
+// Transporters that walk close together, and the deliveries that rise from the same spot, show their amounts one at a
+// time: the one in front reads, the one behind waits until it stands clear.
+TEST_F(GroundControllerTest, AmountsThatTravelTogetherNeverLieOnEachOther) {
+    Play("include _early.play\n start");
+    int crowded = 0;
+    for (int step = 0; step < 160; ++step) {
+        Play("wait 0.25\n expect-no-overlap");
+        int loaded = 0;
+        for (const GroundWorkerController* transporter : Warehouse().GroundWorkerControllers) {
+            if (transporter->CoinController->Cash > 0) ++loaded;
+        }
+        if (loaded >= 2) ++crowded;
+    }
+    EXPECT_GT(crowded, 8) << "the crew walks loaded side by side for a while";
+}
+
 }  // namespace
 }  // namespace vosk

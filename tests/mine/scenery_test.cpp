@@ -60,6 +60,26 @@ TEST_F(Scenery, TheRockBandsBetweenTheShaftsDarkenAndChangeEveryFiveShafts) {
     EXPECT_NE(shafts[5]->Stratum->GetSprite(), shafts[11]->Stratum->GetSprite());
 }
 
+TEST_F(Scenery, TheRockBelowTheLastShaftKeepsTheBandsOfItsDepthInEveryContinent) {
+    for (const int mine : {0, 5, 10}) {
+        Play("include _late.play\n set-state /CurrentMine " + std::to_string(mine) + "\n start\n wait 1");
+        const auto& tiers = underground().TierBackgroundControllers;
+        ASSERT_EQ(tiers.size(), 31U);
+        const auto art = [&](int tier) { return tiers[tier]->Stratum->GetSprite(); };
+        const auto wash = [&](int tier) { return tiers[tier]->Wash->GetColor(); };
+        EXPECT_FALSE(tiers[5]->Stratum->GetNode().IsActiveSelf()) << "the topsoil holds nothing";
+        for (const int tier : {6, 11, 16, 21, 26, 30}) {
+            ASSERT_NE(art(tier), nullptr) << "mine " << mine << ", tier " << tier;
+            EXPECT_TRUE(tiers[tier]->Wash->GetNode().IsActiveSelf());
+        }
+        EXPECT_EQ(art(6), art(10));
+        EXPECT_NE(art(10), art(11));
+        EXPECT_NE(art(25), art(26));
+        EXPECT_LT(wash(10).a, wash(30).a) << "the rock darkens to the bottom";
+        Play("stop");
+    }
+}
+
 TEST_F(Scenery, EachContinentDressesItsOwnSurface) {
     // Continent by continent: desert clouds and sun, petals.
     const std::tuple<const char*, int, bool, bool> cases[] = {

@@ -20,7 +20,8 @@ constexpr float Slack = 2;
 constexpr float EdgeReach = 16;
 /// The scenes whose marks are checked: the mine's world and its HUD. Another screen joins once its layout holds.
 constexpr std::string_view CheckedScenes[] = {"Mine"};
-/// The tag of what travels a route and passes the other things on its way, as it should.
+/// The tag of what travels a route and passes the other things on its way, as it should; but no amount that one
+/// carries may lie on another's.
 constexpr std::string_view Traveller = "traveller";
 
 struct Mark {
@@ -28,7 +29,8 @@ struct Mark {
     const Node* scene;
     const Canvas* canvas;  ///< None in the world.
     Rect place;
-    bool onButton;  ///< On a canvas: a button, or on one that is not a bar.
+    bool onButton;          ///< On a canvas: a button, or on one that is not a bar.
+    const Node* traveller;  ///< What it travels with, if anything.
 };
 
 const Node& SceneOf(const Node& node) {
@@ -51,11 +53,11 @@ bool IsMark(const Node& node) {
     return graphic && graphic->IsEnabled();
 }
 
-bool Travels(const Node& node) {
+const Node* TravellerOf(const Node& node) {
     for (const Node* inner = &node; inner; inner = inner->Parent()) {
-        if (inner->Tag() == Traveller) return true;
+        if (inner->Tag() == Traveller) return inner;
     }
-    return false;
+    return nullptr;
 }
 
 bool IsBar(const Rect& place) {
@@ -101,6 +103,8 @@ bool Contains(const Rect& outer, const Rect& inner) {
 
 bool Collide(const Mark& a, const Mark& b, const Rect& band) {
     if (a.scene != b.scene || Holds(a.node, b.node) || Holds(b.node, a.node)) return false;
+    // A traveller passes everything but the amounts of the others.
+    if ((a.traveller || b.traveller) && (!a.traveller || !b.traveller || a.traveller == b.traveller)) return false;
     if (a.canvas && b.canvas && a.canvas != b.canvas) return false;
     if (!a.canvas != !b.canvas) {
         // The world passes under the canvas's plates and labels; only its buttons, with their badges, stand on it.
@@ -117,11 +121,13 @@ std::vector<std::pair<const Node*, const Node*>> CollidingPairs() {
     const std::vector<Node*> nodes = AllNodes();
     std::vector<Mark> marks;
     for (const Node* node : nodes) {
-        if (!IsMark(*node) || Travels(*node)) continue;
+        if (!IsMark(*node)) continue;
+        const Node* traveller = TravellerOf(*node);
+        if (traveller && !LabelOf(*node)) continue;
         if (std::ranges::find(CheckedScenes, SceneOf(*node).Name()) == std::end(CheckedScenes)) continue;
         if (const auto part = VisiblePart(*node)) {
             const Canvas* canvas = node->IsUI() ? node->GetInParents<Canvas>() : nullptr;
-            marks.push_back({node, &SceneOf(*node), canvas, *part, canvas && LiesOnButton(*node)});
+            marks.push_back({node, &SceneOf(*node), canvas, *part, canvas && LiesOnButton(*node), traveller});
         }
     }
     const Rect band = ClearBand(nodes);

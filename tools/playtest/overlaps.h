@@ -15,7 +15,8 @@ class Node;
 // unless one holds the other (a badge on its button) or they lie on different canvases. A mark of the world collides
 // only with the buttons of a canvas and what lies on them, and only while it lies whole between the bars along the top
 // and the bottom edge of the screen, under which the world scrolls out of sight. What is tagged "traveller" (a worker
-// on its route, the cage, a flying amount) passes the rest on its way and is not checked.
+// on its route, the cage, a flying amount) passes the rest on its way, but the amount that it shows collides with
+// another traveller's.
 namespace vosk::playtest {
 
 /// For each mark that collides, the marks it collides with.

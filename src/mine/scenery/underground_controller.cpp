@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "data/constants/const.h"
 #include "data/constants/data_resources.h"
@@ -23,6 +24,9 @@ constexpr int ShaftsPerBarrier = 5;
 /// Below it the rock holds only stones, and stars.
 constexpr int LastOreTier = 25;
 constexpr float FiveTiers = 16.5F;
+/// How far a tier's band art may move to the left, so that no two tiers show it in one place.
+constexpr float StratumSwing = 2.4F;
+constexpr float StratumStep = 0.9F;
 
 // What lies buried reads as rock behind the shafts: the small ore a little dimmed, the stones sunk in shadow.
 constexpr Color BuriedOre{0.86F, 0.82F, 0.9F, 1};
@@ -78,6 +82,20 @@ const char* UndergroundController::StratumArt(int tier) {
     return Strata[Band(tier)];
 }
 
+Color UndergroundController::BandWashTint(int tier) {
+    // Laid over the rock of any continent, each turns it the way the band's tint turns the rock beside a gallery:
+    // a warm clay, a cold slate, a violet stone, the bluish deep and the near-black bottom.
+    constexpr std::array<Color, 6> Washes{{
+        {0, 0, 0, 0},
+        {0.55F, 0.24F, 0.14F, 0.24F},
+        {0.24F, 0.3F, 0.44F, 0.4F},
+        {0.32F, 0.17F, 0.46F, 0.44F},
+        {0.08F, 0.1F, 0.3F, 0.46F},
+        {0.05F, 0.04F, 0.1F, 0.62F},
+    }};
+    return Washes[Band(tier)];
+}
+
 void UndergroundController::Start() {
     BaseMineController::Start();
     for (int tier = 0; tier < TierCount; ++tier) CreateTier(tier);
@@ -101,6 +119,12 @@ void UndergroundController::CreateTier(int tier) {
         background.SetShaftSprite(ShaftLevelList[1]);
     } else {
         background.SetShaftSprite(ShaftLevelList[1], Color{0.7F, 0.7F, 0.7F, 1});
+    }
+    // Under the topsoil the rock below the last gallery keeps the bands of the galleries above it.
+    if (const std::size_t band = Band(tier); band > 0) {
+        // Each tier holds it elsewhere, turned one way or the other, and the same at every visit.
+        const float shift = -std::fmod(static_cast<float>(tier) * StratumStep, StratumSwing);
+        background.SetStratum(BandWash, BandWashTint(tier), BandStrata.at(band - 1), shift, tier % 2 == 1);
     }
     TierBackgroundControllers.push_back(&background);
     if (tier <= LastOreTier) {

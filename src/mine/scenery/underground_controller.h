@@ -25,6 +25,9 @@ public:
     std::array<const Sprite*, 2> ShaftMileStoneList{};
     /// For tiers 0 to 20, and 21 to 30.
     std::array<const Sprite*, 2> ShaftLevelList{};
+    /// The band over a tier below the topsoil: a wash that takes the band's tint, and what each band holds.
+    const Sprite* BandWash = nullptr;
+    std::array<const Sprite*, 5> BandStrata{};
     /// Tier 0 first. Empty until it starts.
     std::vector<TierBackgroundController*> TierBackgroundControllers;
     /// Entry i stands after shaft 5 (i + 1). Empty until it starts.
@@ -39,6 +42,8 @@ public:
     static Color RockTint(int tier);
     /// What the rock under shaft `tier` holds, drawn over its band: a picture for each tint but the topsoil's.
     static const char* StratumArt(int tier);
+    /// The wash that gives the rock under shaft `tier`, where no gallery is dug, the tint of its band.
+    static Color BandWashTint(int tier);
 
 protected:
     void Start() override;

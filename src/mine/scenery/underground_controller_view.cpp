@@ -11,6 +11,10 @@ void UndergroundController::BuildView(Node& root) {
     auto& underground = root.Add<UndergroundController>();
     const std::string land = DATA_RESOURCES::IMAGE::GAMEPLAY_CONTINENT_BASE(BaseController::CurrentContinent());
     underground.ShaftLevelList = {Art(land + "tier_0"), Art(land + "tier_1")};
+    underground.BandWash = Art(land + "wash");
+    for (std::size_t band = 0; band < underground.BandStrata.size(); ++band) {
+        underground.BandStrata[band] = Art(land + "stratum_" + std::to_string(band + 1));
+    }
     underground.ShaftMileStoneList = {Art("Images/Gameplay/Underground/barrier_0"),
                                       Art("Images/Gameplay/Underground/barrier_1")};
     Box({

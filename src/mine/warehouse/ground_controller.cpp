@@ -2,6 +2,7 @@
 
 #include "data/save/mine_savegame.h"
 #include "engine/core/preferences.h"
+#include "mine/amount_crowd.h"
 #include "mine/boosts/boost_controller.h"
 #include "mine/elevator/elevator_controller.h"
 #include "mine/elevator/house_props.h"
@@ -68,6 +69,26 @@ void GroundController::Start() {
             hint.PointAt(GroundWorkerControllers[0]);
         }
     }
+}
+
+void GroundController::AddDelivery(CoinController& amount) {
+    std::erase_if(deliveries_, [&amount](const Ref<CoinController>& older) {
+        if (!older) return true;
+        if (!AmountsMeet(amount, *older)) return false;
+        older->GetNode().Destroy();
+        return true;
+    });
+    deliveries_.emplace_back(amount);
+}
+
+void GroundController::LateUpdate() {
+    std::erase_if(deliveries_, [](const Ref<CoinController>& delivery) { return !delivery; });
+    std::vector<const CoinController*> rising;
+    for (auto delivery = deliveries_.rbegin(); delivery != deliveries_.rend(); ++delivery) rising.push_back(*delivery);
+    // The first transporter walks in front of the others.
+    std::vector<CoinController*> carried;
+    for (GroundWorkerController* transporter : GroundWorkerControllers) carried.push_back(transporter->CoinController);
+    KeepAmountsApart(rising, carried);
 }
 
 void GroundController::SetLevel(int level) {

@@ -8,6 +8,7 @@ namespace vosk {
 class GroundManagerController;
 class GroundModel;
 class GroundWorkerController;
+class CoinController;
 
 /// The warehouse: its transporters fetch the ore from the elevator house, and each delivery becomes the player's cash.
 class GroundController : public SurfaceStation {
@@ -31,11 +32,14 @@ public:
     void OnWorkerComplete(GroundWorkerController& transporter);
 
     void CheckToTutWorkerGround();
+    /// The amount of a delivery, rising from its cart. It takes the place of an older one that it would lie on.
+    void AddDelivery(CoinController& amount);
 
 protected:
     void Start() override;
 
 private:
+    void LateUpdate() override;
     int& SavedLevel() const override;
     std::shared_ptr<ManagerSavegame> SavedManager() const override;
     BaseDialog& UpgradeDialog() const override;
@@ -47,6 +51,8 @@ private:
     void ContinueTutorial();
     void TeachManagers();
     bool CheckToTutHireManagerGround();
+
+    std::vector<Ref<CoinController>> deliveries_;  ///< Those still rising, the newest last.
 };
 
 }  // namespace vosk

@@ -167,6 +167,7 @@ void GroundWorkerController::ShowDelivery() {
     label.Cash = CoinController->Cash;
     label.SetText(std::move(text));
     label.FlyUpAnimation(DeliveryRise, true);
+    GroundController->AddDelivery(label);
 }
 
 CoinController& GroundWorkerController::CopyLabel() const {
