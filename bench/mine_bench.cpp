@@ -7,11 +7,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/assets/assets.h"
 #include "engine/render/draw_list.h"
-#include "platform/sdl_renderer.h"
+#include "platform/renderer.h"
 #include "platform/window.h"
 #include "scripted_mine.h"
 
@@ -45,16 +46,16 @@ void Frame_full_mine(benchmark::State& state) {
 /// An offscreen window, with its renderer.
 struct Raster {
     explicit Raster(engine::Vec2 size = RasterSize)
-        : window(Window::Kind::Offscreen, size), renderer(window.Handle()) {}
+        : window(Window::Kind::Offscreen, size), renderer(OpenRenderer(window.Handle())) {}
 
     void Draw(const engine::DrawList& list) {
-        renderer.Render(list);
-        renderer.Finish();
-        renderer.Present();
+        renderer->Render(list);
+        renderer->Finish();
+        renderer->Present();
     }
 
     Window window;
-    SdlRenderer renderer;
+    std::unique_ptr<Renderer> renderer;
 };
 
 int DrawCalls(const engine::DrawList& list) {
@@ -71,7 +72,7 @@ void DrawMine(benchmark::State& state, engine::Vec2 size) {
     const auto frame = [&] {
         mine.Frame();
         list = {};
-        list.pixelScale = raster.renderer.PixelScale();
+        list.pixelScale = raster.renderer->PixelScale();
         mine.Game().Draw(list);
         raster.Draw(list);
     };
@@ -113,7 +114,7 @@ void DrawReference(benchmark::State& state, engine::Vec2 size) {
 
     engine::DrawList list;
     list.screenSize = engine::Vec2{1080, 1920};
-    list.pixelScale = raster.renderer.PixelScale();
+    list.pixelScale = raster.renderer->PixelScale();
     const auto command = [&list](const engine::Texture* texture, int first) {
         list.commands.push_back(
             {.texture = texture, .firstIndex = first, .indexCount = static_cast<int>(list.indices.size()) - first});

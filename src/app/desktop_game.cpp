@@ -39,7 +39,7 @@ DesktopGame::DesktopGame(const std::string& profileFolder, std::optional<engine:
       config_(Config::Load(profile_.ConfigFile())),
       assetFolder_(FindAssetFolder()),
       window_(Window::Kind::Desktop, windowSize),
-      renderer_(window_.Handle()),
+      renderer_(OpenRenderer(window_.Handle())),
       device_(profile_, events_),
       application_({profile_, config_, assetFolder_, clock_, device_, events_, window_.GetScreen(), FreshSeed()},
                    registerGame) {
@@ -87,10 +87,10 @@ void DesktopGame::PauseSince(engine::Ticks since) {
 }
 
 void DesktopGame::Draw() {
-    drawList_.pixelScale = renderer_.PixelScale();
+    drawList_.pixelScale = renderer_->PixelScale();
     application_.Draw(drawList_);
-    renderer_.Render(drawList_);
-    renderer_.Present();
+    renderer_->Render(drawList_);
+    renderer_->Present();
     // Once, so that the time from launch to the first picture of the game can be read off the log.
     if (!loadingShown_ && engine::Scenes().IsLoaded(SCENE::LOAD)) {
         loadingShown_ = true;

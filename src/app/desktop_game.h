@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,7 @@
 #include "platform/desktop_device.h"
 #include "platform/event_log.h"
 #include "platform/profile.h"
-#include "platform/sdl_renderer.h"
+#include "platform/renderer.h"
 #include "platform/system_clock.h"
 #include "platform/window.h"
 
@@ -34,7 +35,7 @@ private:
     std::string assetFolder_;
 
     Window window_;
-    SdlRenderer renderer_;
+    std::unique_ptr<Renderer> renderer_;
     SystemClock clock_;
     EventLog events_;
     DesktopDevice device_;

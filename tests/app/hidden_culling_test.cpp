@@ -1,4 +1,4 @@
-// Leaving out what lies under opaque pictures changes no screen of the game.
+// Leaving out what lies under opaque pictures changes no screen of the game, nor does the way it is drawn.
 
 #include <SDL.h>
 #include <stdlib.h>
@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/render/draw_list.h"
+#include "platform/gl_renderer.h"
 #include "platform/sdl_renderer.h"
 #include "platform/window.h"
 #include "playtest/rig.h"
@@ -48,7 +49,7 @@ protected:
         return FromEnvironment();
     }
 
-    engine::Texture Shoot(bool cullHidden) {
+    engine::Texture Shoot(bool cullHidden, Renderer& renderer) {
         engine::DrawList list;
         list.pixelScale = renderer.PixelScale();
         list.cullHidden = cullHidden;
@@ -60,27 +61,46 @@ protected:
         return picture;
     }
 
+    /// The number of channels that differ by more than the tolerance, and the worst difference.
+    static std::pair<std::size_t, int> Compare(const engine::Texture& before, const engine::Texture& after) {
+        int worst = 0;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < before.rgba.size(); ++i) {
+            const int difference = std::abs(before.rgba[i] - after.rgba[i]);
+            worst = std::max(worst, difference);
+            differing += difference > Tolerance;
+        }
+        return {differing, worst};
+    }
+
     Window window{Window::Kind::Offscreen, engine::Vec2{540, 960}};
-    SdlRenderer renderer{window.Handle()};
+    GlRenderer renderer{window.Handle()};
     double whole = 0;
     double culled = 0;
 };
 
 TEST_P(HiddenCullingTest, LeavesThePictureAsItWas) {
     Play(GetParam().script);
-    const engine::Texture before = Shoot(false);
-    const engine::Texture after = Shoot(true);
+    const engine::Texture before = Shoot(false, renderer);
+    const engine::Texture after = Shoot(true, renderer);
     ASSERT_EQ(before.rgba.size(), after.rgba.size());
-
-    int worst = 0;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < before.rgba.size(); ++i) {
-        const int difference = std::abs(before.rgba[i] - after.rgba[i]);
-        worst = std::max(worst, difference);
-        differing += difference > Tolerance;
-    }
+    const auto [differing, worst] = Compare(before, after);
     EXPECT_EQ(differing, 0U) << "worst difference " << worst;
     EXPECT_LT(culled, whole) << "nothing was left out";
+}
+
+TEST_P(HiddenCullingTest, DrawsTheSameThroughSdlsRenderer) {
+    // In a wider window, with bars at the sides.
+    Window wide{Window::Kind::Offscreen, engine::Vec2{600, 960}};
+    SdlRenderer sdl{wide.Handle()};
+    GlRenderer direct{wide.Handle()};
+    Play(GetParam().script);
+    const engine::Texture expected = Shoot(true, sdl);
+    const engine::Texture drawn = Shoot(true, direct);
+    ASSERT_EQ(drawn.width, expected.width);
+    ASSERT_EQ(drawn.rgba.size(), expected.rgba.size());
+    const auto [differing, worst] = Compare(expected, drawn);
+    EXPECT_EQ(differing, 0U) << "worst difference " << worst;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -247,7 +247,7 @@ TEST_F(ManagerDialog, NineFreeManagersBringTheFilter) {
         }
     }
 
-    // A tapped filter stays the larger one once its press has sprung back.
+    // A tapped filter stays the larger one once its press has sprung back, and wears the only ring.
     const auto other =
         std::ranges::find_if(dialog.ButtonFilter, [](auto* button) { return button->GetNode().Scale().x == 1; });
     ASSERT_NE(other, dialog.ButtonFilter.end());
@@ -257,6 +257,9 @@ TEST_F(ManagerDialog, NineFreeManagersBringTheFilter) {
         if (button != *other) {
             EXPECT_GT((*other)->GetNode().Scale().x, button->GetNode().Scale().x);
         }
+        const Node* ring = button->GetNode().Find("Chosen");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->IsActiveSelf(), button == *other);
     }
 
     // Selling one free manager hides the filter again, at once.

@@ -14,6 +14,7 @@
 #include "shell/game.h"
 #include "shell/tutorial/tutorial_controller.h"
 #include "shell/tutorial/tutorial_dialog_controller.h"
+#include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -47,11 +48,16 @@ protected:
         }
     }
 
-    void Upgrades(const std::string& name) {
+    /// Each upgrade dialog, at the step that `step` names (x1, x10, x50, Max).
+    void Upgrades(const std::string& name, std::size_t step = 0) {
         auto& shaft = Dialogs().DialogUpgradeCorridor();
         shaft.CurrentCorridorTier = 1;
         for (DialogUpgrade* dialog : {&shaft, &Dialogs().DialogUpgradeElevator(), &Dialogs().DialogUpgradeGround()}) {
             dialog->OnShow();
+            if (step > 0) {
+                Play("wait 0.1");  // the steps' buttons are wired on the dialog's first frame
+                dialog->UpgradeButton.at(step)->OnClickCallback();
+            }
             LookAndClose(name + "_" + dialog->GetNode().Name());
         }
     }
@@ -75,9 +81,11 @@ protected:
 TEST_F(MineDialogsGallery, EarlyMine) {
     Begin("_early.play");
     Everything("early");
-    Save().Cash = 0;
+    // Broke: the wallet spent (which the HUD hears of), and ten levels asked for, which the second of income before
+    // the shot cannot pay.
+    BaseController::UseCash(Save().Cash);
     Managers("broke");
-    Upgrades("broke");
+    Upgrades("broke", 1);
 
     const auto& corridor = Data().CurrentMineSavegame().CorridorManagerDictionary;
     const auto& manager = *corridor.begin()->second;

@@ -114,7 +114,7 @@ std::optional<std::string> Rig::Shoot(std::string_view file) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
 
     if (!window_) window_.emplace(Window::Kind::Offscreen, options_.size);
-    if (!renderer_) renderer_.emplace(window_->Handle());
+    if (!renderer_) renderer_ = OpenRenderer(window_->Handle());
     engine::DrawList list;
     list.pixelScale = std::min(options_.size.x / screen_.size.x, options_.size.y / screen_.size.y);
     game.Draw(list);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/headless_device.h"
 #include "platform/profile.h"
-#include "platform/sdl_renderer.h"
+#include "platform/renderer.h"
 #include "platform/viewport.h"
 #include "platform/window.h"
 #include "playtest/options.h"
@@ -66,7 +67,7 @@ private:
     EventLog events_;
     HeadlessDevice device_;
     std::optional<Window> window_;  ///< Opened for the first shot.
-    std::optional<SdlRenderer> renderer_;
+    std::unique_ptr<Renderer> renderer_;
     std::optional<Application> game_;
     std::ofstream playLog_;
 

@@ -18,6 +18,9 @@ public:
     Image* IconComplete = nullptr;
     bool IsBigReward = false;  ///< Every seventh day.
 
+    /// The size of a day's frame in the dialog's grid.
+    static constexpr Vec2 Cell{112, 172};
+
     static void BuildView(Node& root);
 
     void SetTypeBoostMultiple(ItemBoostMultiple multiple, ItemBoostDuration duration);

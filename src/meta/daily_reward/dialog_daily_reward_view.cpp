@@ -15,7 +15,7 @@ void DialogDailyReward::BuildView(Node& root) {
 
     View content = Column({
         Paragraph("Come back every day: every seventh day brings a bigger reward!", Small),
-        Grid(7, {112, 148}, std::move(days)).Spacing(10),
+        Grid(7, DialogDailyRewardItem::Cell, std::move(days)).Spacing(10),
         Box({TextButton("Collect", Tone::Green, Large).Size(480, 136).Over(Center).As(FIELD(dialog.ButtonCollect))})
             .Height(136),
         IconButton("info", 88).Hidden().As(FIELD(dialog.ButtonTest)),

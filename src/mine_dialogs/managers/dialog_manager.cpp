@@ -314,6 +314,7 @@ void DialogManager::SetFilter(ManagerEffect effect) {
         // The chosen one stands out, without moving the others.
         button.SetScale(isChosen ? ChosenFilterScale : 1);
         ButtonFilter[i]->GetImage()->SetColor(isChosen ? colors::White : FilterOff);
+        if (Node* ring = button.Find("Chosen")) ring->SetActive(isChosen);
     }
     CheckHideManagerFilter();
 }

@@ -27,7 +27,11 @@ void DialogManager::BuildView(Node& root) {
 
     Views filters;
     for (int i = 0; i < FilterButtons; ++i) {
-        filters.push_back(PushButton(Tone::Teal, Icon({}, 72)).Size(176, 96).Among(dialog.ButtonFilter));
+        // The glowing ring, as over the upgrade dialog's chosen step, marks the chosen filter.
+        filters.push_back(PushButton(Tone::Teal, Icon({}, 72))
+                              .Size(176, 96)
+                              .With({Picture("highlight").Size(208, 128).Over(Center).Hidden().Named("Chosen")})
+                              .Among(dialog.ButtonFilter));
     }
     View filterPanel = Row(std::move(filters)).Spacing(16).Height(120).As(FIELD(dialog.FilterPanel));
 

@@ -1,3 +1,4 @@
+#include "platform/gl_renderer.h"
 #include "platform/sdl_renderer.h"
 
 #include <SDL.h>
@@ -20,8 +21,8 @@ constexpr std::uint32_t Red = 0xFF0000;
 constexpr std::uint32_t Green = 0x00FF00;
 constexpr std::uint32_t Blue = 0x0000FF;
 
-/// Draws at half size into a window with a bar of 30 pixels on each side, over a blue backdrop.
-class SdlRendererTest : public DrawStage {
+/// Draws at half size into a window with a bar of 30 pixels on each side, over a blue backdrop, through either way.
+class RendererTest : public DrawStage, public testing::WithParamInterface<Renderer::Kind> {
 protected:
     void SetUp() override {
         // The software driver draws on this thread: its workers could still be running when the leak checker stops
@@ -31,7 +32,11 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         window = SDL_CreateWindow("", 0, 0, 600, 960, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         ASSERT_NE(window, nullptr) << SDL_GetError();
-        renderer.emplace(window);
+        if (GetParam() == Renderer::Kind::Direct) {
+            renderer = std::make_unique<GlRenderer>(window);
+        } else {
+            renderer = std::make_unique<SdlRenderer>(window);
+        }
 
         auto& backdrop = world->Add<SpriteRenderer>(square, -1);
         backdrop.SetSize({20, 20});
@@ -60,11 +65,11 @@ protected:
     SdlFont font{VOSK_ASSET_DIR};
     Provide<Font> providedFont{font};
     SDL_Window* window = nullptr;
-    std::optional<SdlRenderer> renderer;
+    std::unique_ptr<Renderer> renderer;
     Texture picture;
 };
 
-TEST_F(SdlRendererTest, DrawsSpritesMasksASkeletonAndOutlinedText) {
+TEST_P(RendererTest, DrawsSpritesMasksASkeletonAndOutlinedText) {
     AddBox(*world, {-3, 6}).Add<SpriteRenderer>(square).SetColor(Color::Rgb(Red));
     auto& veil = AddBox(*canvas, {300, 600}, {100, 100}).Add<Image>();
     veil.SetSolid(true);
@@ -107,7 +112,7 @@ TEST_F(SdlRendererTest, DrawsSpritesMasksASkeletonAndOutlinedText) {
     }
 }
 
-TEST_F(SdlRendererTest, AMaskInsideAnotherClipsToBoth) {
+TEST_P(RendererTest, AMaskInsideAnotherClipsToBoth) {
     // The outer mask lets its left half through; the inner one, across the middle, all of its smaller box.
     Node& outer = AddBox(*canvas, {}, {400, 400});
     outer.Add<Mask>(AddSquare("half", {255, 255, 255, 255, 0, 0, 0, 0}));
@@ -122,7 +127,7 @@ TEST_F(SdlRendererTest, AMaskInsideAnotherClipsToBoth) {
     EXPECT_EQ(At(-50, 150), Blue);
 }
 
-TEST_F(SdlRendererTest, ShowsLettersThatAreCutAfterTheFirstFrame) {
+TEST_P(RendererTest, ShowsLettersThatAreCutAfterTheFirstFrame) {
     auto& label = canvas->Add<Text>(".", TextStyle{.size = 200});
     Shoot();
     EXPECT_EQ(At(0, 40), Blue);
@@ -131,10 +136,42 @@ TEST_F(SdlRendererTest, ShowsLettersThatAreCutAfterTheFirstFrame) {
     EXPECT_EQ(At(0, 40), 0xFFFFFFU);
 }
 
-TEST_F(SdlRendererTest, MapsTheWindowThroughTheBars) {
+TEST_P(RendererTest, MapsTheWindowThroughTheBars) {
     EXPECT_EQ(renderer->WindowToScreen(30, 960), (Vec2{0, 0}));
     EXPECT_EQ(renderer->WindowToScreen(570, 0), (Vec2{1080, 1920}));
     EXPECT_THROW(renderer->SavePng(folder + "/missing/shot.png"), std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RendererTest, testing::Values(Renderer::Kind::Direct, Renderer::Kind::Sdl),
+                         [](const auto& info) { return info.param == Renderer::Kind::Direct ? "Direct" : "Sdl"; });
+
+TEST(OpenRendererTest, FallsBackOnSdlsWhereTheDirectWayCannotStart) {
+    setenv("LP_NUM_THREADS", "0", 0);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    struct Case {
+        Uint32 flags;
+        const char* asked;
+        Renderer::Kind kind;
+    };
+    // A window made without OpenGL offers no context of its own; SDL's renderer makes it again with one.
+    for (const auto& [flags, asked, kind] :
+         {Case{SDL_WINDOW_OPENGL, nullptr, Renderer::Kind::Direct}, Case{SDL_WINDOW_OPENGL, "sdl", Renderer::Kind::Sdl},
+          Case{0, nullptr, Renderer::Kind::Sdl}}) {
+        asked ? setenv("VOSK_RENDERER", asked, 1) : unsetenv("VOSK_RENDERER");
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 108, 192, flags | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        {
+            const std::unique_ptr<Renderer> renderer = OpenRenderer(window);
+            EXPECT_EQ(renderer->GetKind(), kind) << flags << " " << (asked ? asked : "");
+            engine::DrawList list{.screenSize = {1080, 1920}};
+            renderer->Render(list);
+            EXPECT_EQ(renderer->ReadPixels().width, 108);
+        }
+        SDL_DestroyWindow(window);
+    }
+    unsetenv("VOSK_RENDERER");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -1,0 +1,534 @@
+#include "platform/gl_renderer.h"
+
+#define GL_GLEXT_PROTOTYPES  // Only for their types: every entry point is looked up through SDL.
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <span>
+#include <stdexcept>
+
+namespace vosk {
+namespace {
+
+using engine::DrawList;
+using engine::Vec2;
+
+// The entry points that the renderer calls.
+#define VOSK_GL_FUNCTIONS(X)                                                                                          \
+    X(ActiveTexture)                                                                                                  \
+    X(AttachShader)                                                                                                   \
+    X(BindAttribLocation)                                                                                             \
+    X(BindBuffer) X(BindFramebuffer) X(BindTexture) X(BindVertexArray) X(BlendFunc) X(BufferData) X(BufferSubData)    \
+        X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader)            \
+            X(DeleteFramebuffers) X(DeleteShader) X(DeleteTextures) X(Disable) X(DrawElements) X(Enable)              \
+                X(EnableVertexAttribArray) X(Finish) X(FramebufferTexture2D) X(GenBuffers) X(GenFramebuffers)         \
+                    X(GenTextures) X(GenVertexArrays) X(GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog)        \
+                        X(GetShaderiv) X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(ReadPixels) X(Scissor)   \
+                            X(ShaderSource) X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1i) X(Uniform4f) \
+                                X(UseProgram) X(VertexAttribPointer) X(Viewport)
+
+constexpr const char* VertexShader = R"(#version 330 core
+uniform vec4 transform;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec4 colour;
+layout(location = 2) in vec2 uv;
+out vec4 shade;
+out vec2 texel;
+void main() {
+    gl_Position = vec4(position * transform.xy + transform.zw, 0.0, 1.0);
+    shade = colour;
+    texel = uv;
+}
+)";
+
+/// By `GlRenderer::Program`.
+constexpr std::array<const char*, 3> FragmentShaders{
+    R"(#version 330 core
+in vec4 shade;
+out vec4 pixel;
+void main() { pixel = shade; }
+)",
+    R"(#version 330 core
+uniform sampler2D page;
+in vec4 shade;
+in vec2 texel;
+out vec4 pixel;
+void main() { pixel = texture(page, texel) * shade; }
+)",
+    R"(#version 330 core
+uniform sampler2D page;
+in vec2 texel;
+out vec4 pixel;
+void main() { pixel = texture(page, texel); }
+)",
+};
+
+constexpr std::uint32_t White = 0xFFFFFFFF;
+
+/// Where the driver reads, `bytes` into the buffer that is bound.
+const void* InBuffer(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the driver's way.
+}
+
+bool IsWhite(const DrawList::Vertex& vertex) {
+    std::uint32_t colour = 0;
+    std::memcpy(&colour, &vertex.r, sizeof colour);
+    return colour == White;
+}
+
+}  // namespace
+
+struct GlRenderer::Gl {
+#define VOSK_GL_POINTER(name) decltype(&gl##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
+    VOSK_GL_FUNCTIONS(VOSK_GL_POINTER)
+#undef VOSK_GL_POINTER
+
+    struct Shader {
+        GLuint program = 0;
+        GLint transform = -1;
+        std::array<float, 4> shown{};  ///< The transform it was last given.
+    };
+
+    std::array<Shader, FragmentShaders.size()> shaders;
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+
+    // What was last set, so that it is set again only when it changes.
+    int program = -1;
+    GLuint texture = 0;
+    int blend = -1;
+    int target = -1;
+    std::array<float, 4> transform{};
+    bool scissor = false;
+    SDL_Rect scissorArea{};
+
+    Gl() {
+#define VOSK_GL_LOAD(name) Load((name), "gl" #name);
+        VOSK_GL_FUNCTIONS(VOSK_GL_LOAD)
+#undef VOSK_GL_LOAD
+    }
+
+    template <typename Function>
+    static void Load(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+        if (!function) throw std::runtime_error(fmt::format("the OpenGL driver lacks {}", name));
+    }
+
+    GLuint Compile(GLenum kind, const char* source) const {
+        const GLuint shader = CreateShader(kind);
+        ShaderSource(shader, 1, &source, nullptr);
+        CompileShader(shader);
+        GLint compiled = GL_FALSE;
+        GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+        if (compiled != GL_TRUE) {
+            std::array<char, 1024> log{};
+            GetShaderInfoLog(shader, log.size(), nullptr, log.data());
+            throw std::runtime_error(fmt::format("cannot compile a shader: {}", log.data()));
+        }
+        return shader;
+    }
+
+    Shader Link(GLuint vertex, const char* fragmentSource) const {
+        const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+        Shader shader{.program = CreateProgram()};
+        AttachShader(shader.program, vertex);
+        AttachShader(shader.program, fragment);
+        LinkProgram(shader.program);
+        DeleteShader(fragment);
+        GLint linked = GL_FALSE;
+        GetProgramiv(shader.program, GL_LINK_STATUS, &linked);
+        if (linked != GL_TRUE) {
+            std::array<char, 1024> log{};
+            GetProgramInfoLog(shader.program, log.size(), nullptr, log.data());
+            throw std::runtime_error(fmt::format("cannot link a shader: {}", log.data()));
+        }
+        shader.transform = GetUniformLocation(shader.program, "transform");
+        UseProgram(shader.program);
+        Uniform1i(GetUniformLocation(shader.program, "page"), 0);
+        return shader;
+    }
+};
+
+void GlRenderer::ContextRelease::operator()(void* context) const {
+    SDL_GL_DeleteContext(context);
+}
+
+GlRenderer::GlRenderer(SDL_Window* window) : Renderer(window) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    context_.reset(SDL_GL_CreateContext(window));
+    SDL_GL_ResetAttributes();  // So that a renderer of SDL's, if this one fails, asks for what it needs.
+    if (!context_) Fail("no OpenGL 3.3 context");
+    Activate();
+    SDL_GL_SetSwapInterval(0);  // The game keeps its own pace.
+    gl_ = std::make_unique<Gl>();
+
+    const GLuint vertex = gl_->Compile(GL_VERTEX_SHADER, VertexShader);
+    for (std::size_t i = 0; i < FragmentShaders.size(); ++i) gl_->shaders[i] = gl_->Link(vertex, FragmentShaders[i]);
+    gl_->DeleteShader(vertex);
+
+    gl_->GenVertexArrays(1, &gl_->vertexArray);
+    gl_->BindVertexArray(gl_->vertexArray);
+    gl_->GenBuffers(1, &gl_->vertexBuffer);
+    gl_->GenBuffers(1, &gl_->indexBuffer);
+    gl_->BindBuffer(GL_ARRAY_BUFFER, gl_->vertexBuffer);
+    gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->indexBuffer);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(DrawList::Vertex));
+    gl_->VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, InBuffer(offsetof(DrawList::Vertex, x)));
+    gl_->VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, InBuffer(offsetof(DrawList::Vertex, r)));
+    gl_->VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, InBuffer(offsetof(DrawList::Vertex, u)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) gl_->EnableVertexAttribArray(attribute);
+    gl_->ActiveTexture(GL_TEXTURE0);
+    gl_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+GlRenderer::~GlRenderer() {
+    // The context takes everything made in it along.
+    if (context_) Activate();
+}
+
+void GlRenderer::Render(const DrawList& list) {
+    Activate();
+    if (BeginFrame(list)) DropLayers();
+    std::erase_if(textures_, [&](const auto& entry) {
+        if (frame_ - entry.second.lastFrame <= KeptFrames) return false;
+        const std::array names{entry.second.texture, entry.second.reduced};
+        gl_->DeleteTextures(entry.second.reduced ? 2 : 1, names.data());
+        return true;
+    });
+
+    const std::vector<SheetMask>& sheetMasks = LayOutSheet(list);
+    Upload(list, sheetMasks);
+    DrawSheet(list, sheetMasks);
+
+    const SDL_Rect viewport = Viewport();
+    Target(0, viewport);
+    Scissor(nullptr);
+    gl_->ClearColor(BarColor.r / 255.0F, BarColor.g / 255.0F, BarColor.b / 255.0F, 1);
+    gl_->Clear(GL_COLOR_BUFFER_BIT);
+    Transform(Scale());
+
+    std::vector<SDL_Rect> areas;  // Of the masks open, outermost first.
+    auto sheetMask = sheetMasks.begin();
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawList::Command& command = list.commands[i];
+        if (sheetMask != sheetMasks.end() && sheetMask->begin == i) {
+            DrawCopy(layers_.front());
+            i = sheetMask++->end;
+            continue;
+        }
+        switch (command.kind) {
+            case DrawList::Command::Kind::Draw: Draw(list, command, Blend::Over); break;
+            case DrawList::Command::Kind::BeginMask:
+                areas.push_back(LayerArea(command.bounds));
+                Target(static_cast<int>(areas.size()), viewport);
+                Scissor(&areas.back());
+                gl_->ClearColor(0, 0, 0, 0);
+                gl_->Clear(GL_COLOR_BUFFER_BIT);
+                break;
+            case DrawList::Command::Kind::EndMask: {
+                Draw(list, command, Blend::Multiply);
+                const Layer& layer = layers_[areas.size()];
+                areas.pop_back();
+                Target(static_cast<int>(areas.size()), viewport);
+                Scissor(areas.empty() ? nullptr : &areas.back());
+                DrawCopy(layer);
+                break;
+            }
+        }
+    }
+}
+
+void GlRenderer::Present() {
+    Activate();
+    SDL_GL_SwapWindow(window_);
+}
+
+void GlRenderer::Finish() {
+    Activate();
+    gl_->Finish();
+}
+
+engine::Texture GlRenderer::ReadPixels() {
+    Activate();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const SDL_Rect viewport = Viewport();
+    Target(0, viewport);
+    engine::Texture picture{.width = viewport.w, .height = viewport.h};
+    const std::size_t pitch = static_cast<std::size_t>(picture.width) * BytesPerPixel;
+    std::vector<std::uint8_t> rows(pitch * picture.height);
+    gl_->ReadPixels(viewport.x, height - viewport.y - viewport.h, viewport.w, viewport.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.data());
+    // The driver's rows run from the bottom up.
+    picture.rgba.resize(rows.size());
+    for (int row = 0; row < picture.height; ++row) {
+        std::memcpy(&picture.rgba[row * pitch], &rows[(picture.height - 1 - row) * pitch], pitch);
+    }
+    return picture;
+}
+
+void GlRenderer::Activate() {
+    if (SDL_GL_GetCurrentContext() != context_.get()) SDL_GL_MakeCurrent(window_, context_.get());
+}
+
+void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
+    // The copies follow the frame's order of drawing: a sheet mask's where it begins, any other's where it ends.
+    copyVertices_.clear();
+    copyIndices_.clear();
+    nextCopy_ = 0;
+    const auto firstVertex = static_cast<int>(list.vertices.size());
+    const Vec2 size = viewportSize_;
+    const auto addCopy = [&](const SDL_Rect& from, const SDL_Rect& to) {
+        const auto base = firstVertex + static_cast<int>(copyVertices_.size());
+        const auto x = [](int value) { return static_cast<float>(value); };
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            // Layers lie in the display's way, from the bottom up.
+            copyVertices_.push_back({.x = x(to.x + dx * to.w),
+                                     .y = x(to.y + dy * to.h),
+                                     .r = 255,
+                                     .g = 255,
+                                     .b = 255,
+                                     .a = 255,
+                                     .u = x(from.x + dx * from.w) / size.x,
+                                     .v = 1 - x(from.y + dy * from.h) / size.y});
+        }
+        for (const int index : {0, 1, 2, 0, 2, 3}) copyIndices_.push_back(base + index);
+    };
+    auto sheetMask = sheetMasks.begin();
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawList::Command& command = list.commands[i];
+        const SDL_Rect area = LayerArea(command.bounds);
+        if (sheetMask != sheetMasks.end() && sheetMask->begin == i) {
+            addCopy({sheetMask->x, sheetMask->y, area.w, area.h}, area);
+            i = sheetMask++->end;
+        } else if (command.kind == DrawList::Command::Kind::EndMask) {
+            addCopy(area, area);
+        }
+    }
+    copyFirstIndex_ = static_cast<int>(list.indices.size());
+
+    const auto send = [this](GLenum kind, const auto& first, const auto& second) {
+        const std::size_t firstBytes = first.size() * sizeof first[0];
+        const std::size_t secondBytes = second.size() * sizeof second[0];
+        gl_->BufferData(kind, static_cast<GLsizeiptr>(firstBytes + secondBytes), nullptr, GL_STREAM_DRAW);
+        gl_->BufferSubData(kind, 0, static_cast<GLsizeiptr>(firstBytes), first.data());
+        gl_->BufferSubData(kind, static_cast<GLintptr>(firstBytes), static_cast<GLsizeiptr>(secondBytes),
+                           second.data());
+    };
+    send(GL_ARRAY_BUFFER, list.vertices, copyVertices_);
+    send(GL_ELEMENT_ARRAY_BUFFER, list.indices, copyIndices_);
+}
+
+void GlRenderer::DrawSheet(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
+    if (sheetMasks.empty()) return;
+    const SDL_Rect viewport = Viewport();
+    Target(-1, viewport);
+    gl_->ClearColor(0, 0, 0, 0);
+    for (const SheetMask& mask : sheetMasks) {
+        const SDL_Rect area = LayerArea(list.commands[mask.begin].bounds);
+        const SDL_Rect place{mask.x, mask.y, area.w, area.h};
+        // The mask's own picture may reach beyond its layer, onto its neighbours.
+        Scissor(&place);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+        Transform(Scale(), {static_cast<float>(mask.x - area.x), static_cast<float>(mask.y - area.y)});
+        for (std::size_t i = mask.begin + 1; i < mask.end; ++i) Draw(list, list.commands[i], Blend::Over);
+        Draw(list, list.commands[mask.end], Blend::Multiply);
+    }
+}
+
+void GlRenderer::Draw(const DrawList& list, const DrawList::Command& command, Blend blend) {
+    if (command.indexCount == 0) return;
+    const std::span<const int> indices = IndicesOf(list, command);
+    if (command.texture) {
+        const bool white = std::ranges::all_of(indices, [&](int index) { return IsWhite(list.vertices[index]); });
+        Use(white ? Program::Picture : Program::Textured, Find(*command.texture, command.reduced));
+    } else {
+        Use(Program::Colour, 0);
+        if (blend == Blend::Over && IsOpaqueFill(list, command)) blend = Blend::None;
+    }
+    SetBlend(blend);
+    gl_->DrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT, InBuffer(command.firstIndex * sizeof(int)));
+}
+
+void GlRenderer::DrawCopy(const Layer& layer) {
+    constexpr int QuadIndices = 6;
+    const Vec2 scale = Scale();
+    Transform({});
+    Use(Program::Picture, layer.texture);
+    SetBlend(Blend::Over);
+    const std::size_t first = copyFirstIndex_ + nextCopy_++ * QuadIndices;
+    gl_->DrawElements(GL_TRIANGLES, QuadIndices, GL_UNSIGNED_INT, InBuffer(first * sizeof(int)));
+    Transform(scale);
+}
+
+void GlRenderer::Target(int depth, const SDL_Rect& viewport) {
+    // The sheet is -1 and lies first among the layers; a layer is made when first needed.
+    const auto layer = static_cast<std::size_t>(std::max(depth, 0));
+    while (depth != 0 && layers_.size() <= layer) layers_.push_back(MakeLayer());
+    if (gl_->target == depth) return;
+    gl_->target = depth;
+    if (depth == 0) {
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl_->Viewport(viewport.x, height - viewport.y - viewport.h, viewport.w, viewport.h);
+    } else {
+        gl_->BindFramebuffer(GL_FRAMEBUFFER, layers_[layer].framebuffer);
+        gl_->Viewport(0, 0, viewport.w, viewport.h);
+    }
+}
+
+void GlRenderer::Scissor(const SDL_Rect* area) {
+    if (!area) {
+        if (gl_->scissor) gl_->Disable(GL_SCISSOR_TEST);
+        gl_->scissor = false;
+        return;
+    }
+    if (!gl_->scissor) gl_->Enable(GL_SCISSOR_TEST);
+    gl_->scissor = true;
+    const auto height = static_cast<int>(viewportSize_.y);
+    gl_->Scissor(area->x, height - area->y - area->h, area->w, area->h);
+}
+
+void GlRenderer::Transform(Vec2 scale, Vec2 shift) {
+    // To the target's pixels, from its upper left corner, then to the display's square from -1 to 1, y up.
+    const Vec2 size = viewportSize_;
+    const Vec2 pixels = scale == Vec2{} ? Vec2{1, 1} : scale;
+    gl_->transform = {2 * pixels.x / size.x, -2 * pixels.y / size.y, 2 * shift.x / size.x - 1,
+                      1 - 2 * shift.y / size.y};
+    if (gl_->program >= 0) {
+        Gl::Shader& shader = gl_->shaders[gl_->program];
+        if (shader.shown != gl_->transform) {
+            shader.shown = gl_->transform;
+            gl_->Uniform4f(shader.transform, shader.shown[0], shader.shown[1], shader.shown[2], shader.shown[3]);
+        }
+    }
+}
+
+void GlRenderer::Use(Program program, unsigned texture) {
+    const auto index = static_cast<int>(program);
+    Gl::Shader& shader = gl_->shaders[index];
+    if (gl_->program != index) {
+        gl_->program = index;
+        gl_->UseProgram(shader.program);
+    }
+    if (shader.shown != gl_->transform) {
+        shader.shown = gl_->transform;
+        gl_->Uniform4f(shader.transform, shader.shown[0], shader.shown[1], shader.shown[2], shader.shown[3]);
+    }
+    if (texture != 0 && gl_->texture != texture) {
+        gl_->texture = texture;
+        gl_->BindTexture(GL_TEXTURE_2D, texture);
+    }
+}
+
+void GlRenderer::SetBlend(Blend blend) {
+    const auto index = static_cast<int>(blend);
+    if (gl_->blend == index) return;
+    if (blend == Blend::None) {
+        gl_->Disable(GL_BLEND);
+    } else {
+        if (gl_->blend <= static_cast<int>(Blend::None)) gl_->Enable(GL_BLEND);
+        if (blend == Blend::Over) {
+            gl_->BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            gl_->BlendFunc(GL_ZERO, GL_SRC_ALPHA);
+        }
+    }
+    gl_->blend = index;
+}
+
+GlRenderer::Layer GlRenderer::MakeLayer() {
+    const auto width = static_cast<int>(viewportSize_.x);
+    const auto height = static_cast<int>(viewportSize_.y);
+    Layer layer{.texture = UploadTexture(nullptr, width, height, width * BytesPerPixel, false)};
+    gl_->GenFramebuffers(1, &layer.framebuffer);
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    gl_->FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
+    if (gl_->CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Fail("cannot draw on a layer");
+    gl_->target = -2;  // None that is known.
+    return layer;
+}
+
+void GlRenderer::DropLayers() {
+    for (const Layer& layer : layers_) {
+        gl_->DeleteFramebuffers(1, &layer.framebuffer);
+        gl_->DeleteTextures(1, &layer.texture);
+    }
+    layers_.clear();
+    gl_->target = -2;
+    gl_->texture = 0;
+}
+
+unsigned GlRenderer::Find(const engine::Texture& texture, bool reduced) {
+    Loaded& loaded = textures_[texture.id];
+    if (loaded.texture && loaded.revision != texture.revision && texture.file.empty()) {
+        Refresh(loaded, texture);
+    } else if (!loaded.texture || loaded.revision != texture.revision) {
+        if (loaded.texture) {
+            const std::array names{loaded.texture, loaded.reduced};
+            gl_->DeleteTextures(loaded.reduced ? 2 : 1, names.data());
+        }
+        loaded = Load(texture);
+    }
+    loaded.lastFrame = frame_;
+    return reduced && loaded.reduced ? loaded.reduced : loaded.texture;
+}
+
+GlRenderer::Loaded GlRenderer::Load(const engine::Texture& texture) {
+    const auto upload = [this](const engine::Texture& from) {
+        return UploadTexture(from.rgba.data(), from.width, from.height, from.width * BytesPerPixel, true);
+    };
+    if (texture.file.empty()) {
+        texture.changedTop = texture.changedBottom = 0;
+        return {.texture = upload(texture), .revision = texture.revision};
+    }
+    const Surface page = LoadPage(texture.file);
+    Loaded loaded{.texture = UploadTexture(page->pixels, page->w, page->h, page->pitch, true),
+                  .revision = texture.revision};
+    if (std::min(page->w, page->h) >= DrawList::Reduction) loaded.reduced = upload(Reduce(*page));
+    return loaded;
+}
+
+void GlRenderer::Refresh(Loaded& loaded, const engine::Texture& texture) {
+    // Only the rows that changed are sent again, into the copy that the display has.
+    const int top = texture.changedTop;
+    const int rows = texture.changedBottom - top;
+    if (rows > 0) {
+        const std::size_t pitch = static_cast<std::size_t>(texture.width) * BytesPerPixel;
+        gl_->texture = loaded.texture;
+        gl_->BindTexture(GL_TEXTURE_2D, loaded.texture);
+        gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                           texture.rgba.data() + top * pitch);
+    }
+    texture.changedTop = texture.changedBottom = 0;
+    loaded.revision = texture.revision;
+}
+
+unsigned GlRenderer::UploadTexture(const void* pixels, int width, int height, int pitch, bool smooth) {
+    GLuint texture = 0;
+    gl_->GenTextures(1, &texture);
+    gl_->texture = texture;
+    gl_->BindTexture(GL_TEXTURE_2D, texture);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl_->PixelStorei(GL_UNPACK_ROW_LENGTH, pitch / BytesPerPixel);
+    gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl_->PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return texture;
+}
+
+}  // namespace vosk
