@@ -15,8 +15,8 @@ struct FrameDef {
 /// root.
 View DialogFrame(const FrameDef& def, View content);
 
-/// The height of a dialog whose list may hold more than it shows: `height` on the design's screen, and taller on a
-/// taller one, by up to 360 at 2340, so that the list shows more of itself there.
+/// The height of a dialog, or of its list, where the list may hold more than it shows: `height` on the design's
+/// screen, and taller on a taller one, by up to 360 at 2340, so that the list shows more of itself there.
 float ListDialogHeight(float height);
 
 /// The height of the bar that `ScreenFrame` lays over the top of its content.
