@@ -55,12 +55,14 @@ View DialogFrame(const FrameDef& def, View content) {
     });
 }
 
-float ListDialogHeight(float height) {
+float TallScreenShare() {
     constexpr float DesignHeight = 1920;
+    return std::clamp((engine::ScreenSize().y - DesignHeight) / (TallestScreen - DesignHeight), 0.0F, 1.0F);
+}
+
+float ListDialogHeight(float height) {
     constexpr float MostGrowth = 360;
-    const float tallness =
-        std::clamp((engine::ScreenSize().y - DesignHeight) / (TallestScreen - DesignHeight), 0.0F, 1.0F);
-    return height + MostGrowth * tallness;
+    return height + MostGrowth * TallScreenShare();
 }
 
 View ScreenFrame(std::string title, std::string_view backdrop, View content) {
