@@ -1,8 +1,5 @@
 #include "meta/expedition/expedition_detail.h"
 
-#include <algorithm>
-
-#include "engine/ui/screen.h"
 #include "shell/dialogs/background_dialog.h"
 #include "shell/ui/frame.h"
 
@@ -20,8 +17,8 @@ void ExpeditionDetail::BuildView(Node& root) {
         Box({reroll.Over(Center)}).Height(ButtonHeight),
     });
     // A tall screen shows more of the list, and nothing of the screen behind above the frame.
-    const float height = 1520 + std::max(engine::ScreenSize().y - 1920, 0.0F);
-    DialogFrame({.title = "Expeditions", .width = 1040, .height = height}, content.Spacing(24)).Onto(root);
+    DialogFrame({.title = "Expeditions", .width = 1040, .height = 1520 + SpareHeight()}, content.Spacing(24))
+        .Onto(root);
     dialog.buttonExit = dialog.BackgroundDialog()->ButtonClose;
 }
 

@@ -31,7 +31,9 @@ void DialogSkillShop::BuildView(Node& root) {
         }),
         ScrollList(list.Spacing(24)).Flex(),
     });
-    DialogFrame({.title = DATA_TEXT::DIALOG_SKILL_SHOP_TITLE, .height = 1640}, content.Spacing(24)).Onto(root);
+    // A tall screen shows more of the list, and keeps the mine's bars in sight around it.
+    DialogFrame({.title = DATA_TEXT::DIALOG_SKILL_SHOP_TITLE, .height = 1640 + SpareHeight() / 2}, content.Spacing(24))
+        .Onto(root);
 }
 
 }  // namespace vosk

@@ -1,5 +1,9 @@
 #include "shell/ui/frame.h"
 
+#include <algorithm>
+
+#include "engine/ui/screen.h"
+
 #include "shell/dialogs/background_dialog.h"
 #include "shell/dialogs/content_dialog.h"
 
@@ -22,6 +26,10 @@ View CloseButton(BackgroundDialog& frame) {
 }
 
 }  // namespace
+
+float SpareHeight() {
+    return std::max(engine::ScreenSize().y - 1920, 0.0F);
+}
 
 View DialogFrame(const FrameDef& def, View content) {
     return View().Stretch().Do([def, content](Node& root) mutable {

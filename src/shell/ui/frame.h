@@ -7,9 +7,12 @@ namespace vosk::ui {
 struct FrameDef {
     std::string title;  ///< Until the controller sets one.
     float width = 960;  ///< Its content is 112 narrower.
-    float height = 0;   ///< 0 fits the content. Otherwise `Flex` one child, and stay below 1700.
+    float height = 0;   ///< 0 fits the content. Otherwise `Flex` one child, and stay below 1700 + `SpareHeight`.
     bool closeButton = true;
 };
+
+/// How much taller than 1920 the screen is: a dialog of a list may grow by it beyond 1700.
+float SpareHeight();
 
 /// A dialog's backdrop, frame, title and close button around `content`, a `Column`. Build it `Onto` the template's
 /// root.
