@@ -3,6 +3,7 @@
 
 #include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
@@ -208,6 +209,27 @@ TEST_P(MineOnPhone, TheTopBarCoversAsLittleOfTheSurfaceOnEveryShape) {
     const float surfaceTop = surface.GetNode().Position().y + surface.Size().y / 2;
     // The bar is 176 design pixels deep on the ordinary shape, and deeper on the tall one.
     EXPECT_NEAR(surfaceTop - barBottom, 1.76F, 0.01F);
+}
+
+// From a new player's first minute to the late game the bar's figures fill most of its depth: no state leaves it a bare
+// plank above and below them.
+TEST_P(MineOnPhone, TheTopBarCarriesItsContentInEveryState) {
+    for (const char* state :
+         {"include _veteran.play\n set-state /Cash 120", "include _early.play", "include _late.play"}) {
+        Play(std::string(state) + "\n start\n wait 1\n expect-no-overlap");
+        const Node& bar = Game().MineController->TopMenu->GetNode();
+        const Rect place = bar.WorldRect();
+        float top = place.min.y;
+        float bottom = place.max.y;
+        for (const Text* text : bar.GetAllInChildren<Text>()) {
+            const Rect box = text->GetNode().WorldRect();
+            if (!text->GetNode().IsActive() || box.min.y < place.min.y || box.max.y > place.max.y) continue;
+            top = std::max(top, box.max.y);
+            bottom = std::min(bottom, box.min.y);
+        }
+        EXPECT_GT((top - bottom) / place.Size().y, 0.6F) << state;
+        Play("stop");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MineOnPhone, testing::Values(1920.0F, 2340.0F));

@@ -17,7 +17,7 @@ void ExpeditionDetail::BuildView(Node& root) {
         Box({reroll.Over(Center)}).Height(ButtonHeight),
     });
     // A tall screen shows more of the list, and nothing of the screen behind above the frame.
-    DialogFrame({.title = "Expeditions", .width = 1040, .height = 1520 + SpareHeight()}, content.Spacing(24))
+    DialogFrame({.title = "Expeditions", .width = 1040, .height = ListDialogHeight(1520)}, content.Spacing(24))
         .Onto(root);
     dialog.buttonExit = dialog.BackgroundDialog()->ButtonClose;
 }

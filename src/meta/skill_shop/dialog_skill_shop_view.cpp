@@ -31,8 +31,7 @@ void DialogSkillShop::BuildView(Node& root) {
         }),
         ScrollList(list.Spacing(24)).Flex(),
     });
-    // A tall screen shows more of the list, and keeps the mine's bars in sight around it.
-    DialogFrame({.title = DATA_TEXT::DIALOG_SKILL_SHOP_TITLE, .height = 1640 + SpareHeight() / 2}, content.Spacing(24))
+    DialogFrame({.title = DATA_TEXT::DIALOG_SKILL_SHOP_TITLE, .height = ListDialogHeight(1640)}, content.Spacing(24))
         .Onto(root);
 }
 

@@ -27,10 +27,6 @@ View CloseButton(BackgroundDialog& frame) {
 
 }  // namespace
 
-float SpareHeight() {
-    return std::max(engine::ScreenSize().y - 1920, 0.0F);
-}
-
 View DialogFrame(const FrameDef& def, View content) {
     return View().Stretch().Do([def, content](Node& root) mutable {
         auto& frame = root.Add<BackgroundDialog>();
@@ -57,6 +53,16 @@ View DialogFrame(const FrameDef& def, View content) {
 
         Box({Blur(frame), panel.Named("Panel").Width(def.width).At(Center, {0, -16})}).Onto(root);
     });
+}
+
+float TallScreenShare() {
+    constexpr float DesignHeight = 1920;
+    return std::clamp((engine::ScreenSize().y - DesignHeight) / (TallestScreen - DesignHeight), 0.0F, 1.0F);
+}
+
+float ListDialogHeight(float height) {
+    constexpr float MostGrowth = 360;
+    return height + MostGrowth * TallScreenShare();
 }
 
 View ScreenFrame(std::string title, std::string_view backdrop, View content) {
