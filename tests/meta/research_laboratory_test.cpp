@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
+#include "data/constants/color.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/laboratory/skill_point.h"
 #include "meta/laboratory/skill_point_detail.h"
@@ -44,7 +46,11 @@ TEST_F(Laboratory, TheCoverKeepsTheTreeUntilItIsPaidFor) {
     Look("locked");
     EXPECT_THAT(ErrorOf("tap SkillPoint1/button"), HasSubstr("covered"));
 
+    const auto looksOff = [] { return Lab().LockIcon->GetImage()->GetColor() == COLOR::COLOR_BUTTON_DISABLE; };
+    EXPECT_FALSE(looksOff());
     Save().Cash = 2.29e18;
+    Lab().OnCashChangeCallback();
+    EXPECT_TRUE(looksOff());
     Play("tap LockIcon");
     EXPECT_THAT(TextAt("ToastText"), HasSubstr("Not Enough Cash"));
     EXPECT_TRUE(Lab().LockGroup->IsActive());

@@ -229,7 +229,10 @@ void ResearchLaboratory::OnClickSkillPointGroup() {
 }
 
 void ResearchLaboratory::OnCashChangeCallback() {
-    UnlockCost->SetMoneyColor(CheckEnoughCash(UnlockCost->Cash, ContinentType::Grass));
+    const bool affordable = CheckEnoughCash(UnlockCost->Cash, ContinentType::Grass);
+    UnlockCost->SetMoneyColor(affordable);
+    // The button looks off while the wallet would refuse; it still taps, and the wallet says why.
+    LockIcon->SetButtonColorEnable(affordable);
     TextCash->SetText(NumberFormatter::MinifyFormat(Data().GrassCash()));
     TextSandCash->SetText(NumberFormatter::MinifyFormat(Data().SandCash()));
     TextSakuraCash->SetText(NumberFormatter::MinifyFormat(Data().SakuraCash()));
