@@ -49,6 +49,8 @@ constexpr float CameraDownLift = 6;
 constexpr float BottomBarDepth = 1.8F;
 constexpr float BarrierHalfHeight = 1.35F;
 constexpr float CashBounceScale = 1.08F;
+/// The cash alone in the deeper bar of a tall screen: as large as the bar holds with room around it.
+constexpr float LoneCashScale = 1.45F;
 constexpr float CashBounceSeconds = 0.08F;
 
 RemoteSettingsHandler& Remote() {
@@ -203,6 +205,7 @@ void MineController::Update() {
     if (!GameController::Instance()) return;
     ScrollCamera->IsActive = Save().CurrentMineUnlocked > 0 || MineSavegame().CorridorManagerOrder != 0;
     CheckCameraPosition();
+    FitTopBar();
     UpdateCheckButtonList();
 }
 
@@ -335,6 +338,8 @@ void MineController::InitPosition() {
         Node& bar = TopMenu->GetNode();
         barGrowth = bar.Size().y * (TallScreenBarScale - 1);
         bar.SetHeight(bar.Size().y + barGrowth);
+        // The cash grows from its left edge, where it stands in line with the rest of the HUD.
+        CashCounter->GetNode().SetPivot({0, 0.5F});
     }
     // The mine hangs from the bar's lower edge, so that a deeper bar covers no more of the surface.
     InitSurfacePosition(barGrowth / CONST::PIXEL_PER_UNIT);
@@ -352,6 +357,14 @@ void MineController::InitSurfacePosition(float drop) {
         house->GetNode().SetLocalPosition(
             {house == SurfaceController->ElevatorHouse ? -edge : edge, bottom + size.y * 0.5F});
     }
+}
+
+void MineController::FitTopBar() {
+    if (!CONST::RATIO_BIGGER_THAN_2_1) return;
+    const bool alone = !IdleCashCounter->IsActiveSelf() && !ButtonPrestigeGroup->GetNode().Parent()->IsActiveSelf();
+    if (cashAlone_ == alone) return;
+    cashAlone_ = alone;
+    CashCounter->GetNode().SetScale(alone ? LoneCashScale : 1);
 }
 
 void MineController::CheckCameraPosition() {

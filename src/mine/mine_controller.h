@@ -190,6 +190,8 @@ private:
     /// `drop`, in world units, is how far below the screen's top edge the surface begins.
     void InitSurfacePosition(float drop);
     void CheckCameraPosition();
+    /// The deeper bar of a tall screen gives the cash all its room while nothing stands in the row under it.
+    void FitTopBar();
     void UpdateCheckButtonList();
     void UpdateOfferButtons();
     void UpdateWeekdayPacks(bool listOpen);
@@ -199,6 +201,7 @@ private:
     /// The first mine whose next prestige the player can pay for; -1 when there is none.
     int currentPrestigeAvailableMineOrder = -1;
     Tween cashBounce_;
+    std::optional<bool> cashAlone_;  ///< Whether the cash stood alone in the deeper bar when it was last fitted.
 };
 
 }  // namespace vosk

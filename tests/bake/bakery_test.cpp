@@ -28,6 +28,13 @@ std::string Square(const std::string& name, const std::string& fill = "red", int
         fill, side);
 }
 
+/// Texture coordinates as whole texels of `page`, from its top left corner.
+Rect Texels(const Rect& uv, const engine::Texture& page) {
+    const auto at = [](float share, int side) { return std::round(share * static_cast<float>(side)); };
+    return {{at(uv.min.x, page.width), at(uv.max.y, page.height)},
+            {at(uv.max.x, page.width), at(uv.min.y, page.height)}};
+}
+
 class BakeryTest : public testing::Test {
 protected:
     ~BakeryTest() override { fs::remove_all(root_); }
@@ -109,16 +116,46 @@ TEST_F(BakeryTest, PagesArePremultipliedAndEdgesBleed) {
     EXPECT_EQ(page.At(texture.whiteUv->x * texture.width, texture.whiteUv->y * texture.height), 0xFFFFFFFF);
 
     // Where filtering shows only opaque texels: the largest opaque box, less the texel that filtering reaches across.
-    const auto texels = [&](const Rect& uv) {
-        const auto at = [](float share, int side) { return std::round(share * static_cast<float>(side)); };
-        return Rect{{at(uv.min.x, texture.width), at(uv.max.y, texture.height)},
-                    {at(uv.max.x, texture.width), at(uv.min.y, texture.height)}};
-    };
+    const auto texels = [&](const Rect& uv) { return Texels(uv, texture); };
     const Rect tile = texels(Sprite("A/tile").uv);
     EXPECT_EQ(texels(Sprite("A/tile").opaqueUv), (Rect{tile.min + Vec2{1, 1}, tile.max - Vec2{1, 1}}));
     const Rect ell = texels(Sprite("A/ell").uv);
     EXPECT_EQ(texels(Sprite("A/ell").opaqueUv), (Rect{ell.min + Vec2{1, 1}, ell.min + Vec2{3, 7}}));
     EXPECT_EQ(Sprite("A/glass").opaqueUv.Width(), 0);
+}
+
+TEST_F(BakeryTest, HalfPagesHalveSharpPicturesAndKeepSoftOnesForSmallDisplays) {
+    constexpr std::uint32_t Pink = 0xFFFF8080;  // The mean of red and white.
+    Draw("A.svg", R"(<sprite name="tile" viewBox="0 0 8 8"><rect width="8" height="8" fill="red"/>
+                       <rect width="1" height="8" fill="white"/></sprite>
+                     <sprite name="sky" viewBox="0 0 16 16" density=".5"><rect width="16" height="16" fill="red"/>
+                       <rect width="2" height="16" fill="white"/></sprite>)");
+    Run();
+    const engine::Sprite full = Sprite("A/tile");
+    const Rect fullSky = Texels(Sprite("A/sky").uv, *Sprite("A/sky").texture);
+
+    assets_->FitPagesTo(0.75F);
+    EXPECT_EQ(Sprite("A/tile").texture, full.texture);
+    assets_->FitPagesTo(0.5F);
+    const engine::Sprite& half = Sprite("A/tile");
+    const engine::Texture& page = *half.texture;
+    EXPECT_NE(&page, full.texture);
+    EXPECT_EQ(Texel(half.path, 0, 0), Pink);
+    EXPECT_EQ(Texel(half.path, 1, 3), Red);
+    const Rect tile = Texels(half.uv, page);
+    EXPECT_EQ(tile.Size(), (Vec2{4, 4}));
+    // Opaque where filtering the half page reaches only opaque texels: at least two of the full page from any other.
+    EXPECT_EQ(Texels(half.opaqueUv, page), (Rect{tile.min + Vec2{1, 1}, tile.max - Vec2{1, 1}}));
+
+    EXPECT_EQ(Sprite("A/sky").texture, &page);
+    EXPECT_EQ(Texels(Sprite("A/sky").uv, page).Size(), fullSky.Size());
+    EXPECT_EQ(Texel("A/sky", 0, 0), 0xFFFFFFFF);
+    EXPECT_EQ(Texel("A/sky", 1, 0), Red);
+
+    assets_->FitPagesTo(1);
+    EXPECT_EQ(Sprite("A/tile").texture, full.texture);
+    EXPECT_EQ(Sprite("A/tile").uv, full.uv);
+    EXPECT_EQ(Sprite("A/tile").opaqueUv, full.opaqueUv);
 }
 
 TEST_F(BakeryTest, OverflowsOntoMorePagesAndOrdersFramesNaturally) {
@@ -148,10 +185,10 @@ TEST_F(BakeryTest, RedoesOnlyWhatAnEditTouches) {
     Write("Beep.sound", "instrument i\ntone 1 1 decay=0.05\ntrack i\nplay D5");
     report = Run();
     EXPECT_EQ(report.picturesRendered, 1);
-    EXPECT_EQ(report.pagesComposed, 1);
+    EXPECT_EQ(report.pagesComposed, 2);  // The page and the half page of one atlas.
     EXPECT_EQ(report.soundsRendered, 1);
     EXPECT_EQ(Texel("A/shaded"), Red);
-    EXPECT_EQ(ListFiles(folders_.output + "/Atlases").size(), 2);
+    EXPECT_EQ(ListFiles(folders_.output + "/Atlases").size(), 4);
 
     fs::remove_all(folders_.output);
     report = Run();

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "data/constants/color.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "meta/laboratory/skill_controller.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
+#include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -22,6 +25,9 @@ protected:
         return Data().MineFactorsEntityParams.At(0).At(prestige);
     }
     static bool PriceIsWhite() { return Dialog().PrestigeCost->CoinText().GetColor() == colors::White; }
+    static bool ButtonLooksOff() {
+        return Dialog().PrestigeButton->GetImage()->GetColor() == COLOR::COLOR_BUTTON_DISABLE;
+    }
 };
 
 TEST_F(Prestige, TheNextRowGivesThePriceTheRewardAndTheNewFactor) {
@@ -53,13 +59,15 @@ TEST_F(Prestige, TheLaboratoryLowersThePriceThatIsShownAndCharged) {
     Game().OpenPrestigeDialog(0);
     EXPECT_DOUBLE_EQ(Dialog().PrestigeCost->Cash, Row(1).Cost * 0.8);
 
-    // Exactly the price shows red, and pays all the same.
+    // Exactly the price shows red, and pays all the same: the button looks live.
     Save().Cash = Dialog().PrestigeCost->Cash;
     Play("wait 0.5");
     EXPECT_FALSE(PriceIsWhite());
+    EXPECT_FALSE(ButtonLooksOff());
     Save().Cash *= 1.5;
     Play("wait 0.1");
     EXPECT_TRUE(PriceIsWhite());
+    EXPECT_FALSE(ButtonLooksOff());
     Save().Cash = Dialog().PrestigeCost->Cash;
     Play("tap PrestigeButton");
     EXPECT_EQ(Save().Cash, 0);
@@ -69,7 +77,9 @@ TEST_F(Prestige, TheLaboratoryLowersThePriceThatIsShownAndCharged) {
 TEST_F(Prestige, ShortOfThePriceNothingHappens) {
     Save().Cash = Row(1).Cost / 2;
     Game().OpenPrestigeDialog(0);
-    Play("wait 0.5\n tap PrestigeButton");
+    Play("wait 0.5");
+    EXPECT_TRUE(ButtonLooksOff());
+    Play("tap PrestigeButton");
     EXPECT_THAT(TextAt("ToastText"), HasSubstr("Not Enough Cash"));
     EXPECT_TRUE(Dialog().isShowing());
     EXPECT_EQ(Save().Mines[0]->PrestigeCount, 0);

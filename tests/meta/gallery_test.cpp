@@ -55,6 +55,8 @@ TEST_P(MetaGallery, MapOfAVeteran) {
     Look("map_late_top");
     Play("wheel 540 1000 4");
     Look("map_zoomed");
+    Play("wheel 540 1000 -4");
+    Look("map_zoomed_out");
     Play("tap ButtonCollect");
     Look("map_collect_all");
     Play("reveal ButtonBoostSakuraCashx2");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -129,6 +130,7 @@ TEST_F(ChestOpening, AWornCardDressesItsStationInEveryMine) {
 }
 
 TEST_F(ChestOpening, Gallery) {
+    Save().ChestSavegames.Set(ChestType::Legendary, 1);
     Dialogs().WorkShop().OnShow();
     Play("wait 1\n tap CommonChest\n wait 1");
     Look("idle");
@@ -140,7 +142,60 @@ TEST_F(ChestOpening, Gallery) {
     Look("burst");
     Play("wait 3");
     Look("cards");
+    Play("tap ButtonSkipAnimation\n wait 0.5\n tap ButtonNext\n wait 0.5\n tap ButtonNext\n wait 0.5");
+    Play("tap Chest4/chest\n tap ButtonSkipAnimation\n tap ButtonSkipAnimation\n wait 0.5");
+    Look("many_cards");
+    // The tutorial's chest holds a single card.
+    Save().HasOpenTutorialChest = false;
+    Play("tap ButtonSkipAnimation\n wait 0.5\n tap ButtonBack\n wait 0.5");
+    Play("tap Chest1/chest\n tap ButtonSkipAnimation\n tap ButtonSkipAnimation\n wait 0.5");
+    Look("one_card");
 }
+
+class ChestOpeningOnEachPhone : public GameTest, public testing::WithParamInterface<float> {
+protected:
+    ChestOpeningOnEachPhone() : GameTest({.size = {1080, GetParam()}}) {}
+};
+
+TEST_P(ChestOpeningOnEachPhone, OneCardOrManyLieClearOfEachOtherAndOfTheOpenChest) {
+    Play("include _middle.play\n start\n wait 1");
+    // The first common chest holds the one tutorial card; a legendary chest holds a dozen kinds.
+    Save().HasOpenTutorialChest = false;
+    Save().ChestSavegames = {{ChestType::Normal, 1}, {ChestType::Legendary, 1}};
+    Dialogs().WorkShop().OnShow();
+    Play("wait 1\n tap CommonChest\n wait 0.5");
+    const OpenChest& screen = Dialogs().OpenChest();
+    for (const char* chest : {"Chest1", "Chest4"}) {
+        Play(fmt::format("tap {}/chest\n tap ButtonSkipAnimation\n tap ButtonSkipAnimation\n wait 0.5", chest));
+        ASSERT_EQ(screen.OpenChestState, OpenChestState::EndAnimation);
+        const auto count = static_cast<int>(screen.ChestData.size());
+        ASSERT_GE(count, 1);
+        const Rect ribbon = NodeAt("ChestRibbon").WorldRect();
+        const Rect open = screen.OpenChestEffect->chest->GetNode().WorldRect();
+        const Rect plate = NodeAt("ButtonSkipAnimation/\"Tap to continue\"").Parent()->WorldRect();
+        EXPECT_GE(open.min.y, plate.max.y) << chest;
+        std::vector<Rect> faces;
+        for (int i = 0; i < count; ++i) {
+            const Rect face = screen.WorkerCards[i]->GetNode().WorldRect();
+            EXPECT_FALSE(face.Overlaps(open)) << chest << " card " << i;
+            EXPECT_LE(face.max.y, ribbon.min.y) << chest << " card " << i;
+            EXPECT_GE(face.min.x, 0) << chest << " card " << i;
+            EXPECT_LE(face.max.x, 1080) << chest << " card " << i;
+            for (const Rect& other : faces) EXPECT_FALSE(face.Overlaps(other)) << chest << " card " << i;
+            faces.push_back(face);
+        }
+        // The last row, full or not, stands in the middle.
+        const Rect& last = faces.back();
+        float left = last.min.x;
+        for (const Rect& face : faces) {
+            if (face.min.y == last.min.y) left = std::min(left, face.min.x);
+        }
+        EXPECT_NEAR((left + last.max.x) / 2, 540, 2) << chest;
+        Play("tap ButtonSkipAnimation\n wait 0.5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ChestOpeningOnEachPhone, testing::Values(1920.0F, 2340.0F));
 
 }  // namespace
 }  // namespace vosk

@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 
+#include "data/constants/color.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "meta/laboratory/skill_point.h"
 #include "meta/laboratory/skill_point_detail.h"
 #include "model/mine_model.h"
@@ -19,6 +22,8 @@ using testing::HasSubstr;
 
 class Laboratory : public GameTest {
 protected:
+    explicit Laboratory(Playtest::Options options = FromEnvironment()) : GameTest(std::move(options)) {}
+
     void Open(std::string_view save = "_middle.play", std::string_view before = "") {
         Play(fmt::format("include {}\n {}\n start\n wait 1", save, before));
         Dialogs().ResearchLaboratory().OnShow();
@@ -41,7 +46,11 @@ TEST_F(Laboratory, TheCoverKeepsTheTreeUntilItIsPaidFor) {
     Look("locked");
     EXPECT_THAT(ErrorOf("tap SkillPoint1/button"), HasSubstr("covered"));
 
+    const auto looksOff = [] { return Lab().LockIcon->GetImage()->GetColor() == COLOR::COLOR_BUTTON_DISABLE; };
+    EXPECT_FALSE(looksOff());
     Save().Cash = 2.29e18;
+    Lab().OnCashChangeCallback();
+    EXPECT_TRUE(looksOff());
     Play("tap LockIcon");
     EXPECT_THAT(TextAt("ToastText"), HasSubstr("Not Enough Cash"));
     EXPECT_TRUE(Lab().LockGroup->IsActive());
@@ -141,6 +150,33 @@ TEST_F(Laboratory, DoubleTapsAndTheWheelZoomTheTree) {
     EXPECT_EQ(Lab().SPMap->Scale().x, 1);
     Look("zoomed");
 }
+
+class LaboratoryOnEachPhone : public Laboratory, public testing::WithParamInterface<float> {
+protected:
+    LaboratoryOnEachPhone() : Laboratory({.size = {1080, GetParam()}}) {}
+};
+
+TEST_P(LaboratoryOnEachPhone, TheChosenSkillStaysInSightAboveTheDetailPanel) {
+    Open();
+    // The lowest skill of the tree, which the panel would cover.
+    int lowest = 0;
+    for (const auto& [id, node] : Lab().SkillPoints) {
+        if (id < 100 && node->GetNode().WorldRect().min.y < Skill(lowest).GetNode().WorldRect().min.y) lowest = id;
+    }
+    const Rect box = Lab().scrollRect->GetNode().WorldRect();
+    Play(fmt::format("reveal SkillPoint{0}/button\n wait 0.5\n tap SkillPoint{0}/button\n wait 0.6", lowest));
+    const Rect panel = Lab().SkillPointDetail->RectTransform->WorldRect();
+    const Rect chosen = Skill(lowest).GetNode().WorldRect();
+    EXPECT_GE(chosen.min.y, panel.max.y);
+    EXPECT_LE(chosen.max.y, box.max.y);
+
+    // Once the panel is down the tree has the whole screen again.
+    Play("tap 700 220\n wait 0.6");
+    EXPECT_FALSE(Lab().SkillPointDetail->RectTransform->IsActiveSelf());
+    EXPECT_EQ(Lab().scrollRect->GetNode().WorldRect(), box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LaboratoryOnEachPhone, testing::Values(1920.0F, 2340.0F));
 
 }  // namespace
 }  // namespace vosk

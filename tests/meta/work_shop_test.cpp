@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/constants/iap_package_id.h"
@@ -10,6 +11,7 @@
 #include "meta/workshop/worker_card.h"
 #include "model/mine_model.h"
 #include "shell/game.h"
+#include "shell/ui/frame.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -73,7 +75,7 @@ TEST_F(Workshop, Gallery) {
     Play("tap Card3/button");
     Look("locked");
     Play("expect-no WorkerDetail/textLevel\n expect WorkerDetail/LockCover/\"Locked\"");
-    Play("tap 540 1000\n wait 0.5\n tap buttonNext\n wait 0.5");
+    Play("tap 30 1000\n wait 0.5\n expect-no WorkerDetail/buttonActive\n tap buttonNext\n wait 0.5");
     Look("elevator");
     Play("tap buttonNext\n wait 0.5\n tap Card19/button");
     Look("warehouse_legendary");
@@ -82,6 +84,45 @@ TEST_F(Workshop, Gallery) {
     Play("tap DialogWSInfo/ButtonClose\n wait 0.5\n tap 540 600\n wait 0.5\n tap BuyChest\n wait 1");
     Look("buy_chests");
 }
+
+class WorkshopOnEachPhone : public GameTest, public testing::WithParamInterface<float> {
+protected:
+    WorkshopOnEachPhone() : GameTest({.size = {1080, GetParam()}}) {}
+
+    /// The lowest edge of the board's cards and their bars, from the foot of the screen.
+    float BoardFoot() {
+        float foot = GetParam();
+        for (int id = 0; id < CollectiblesEntity::CardsPerArea; ++id)
+            foot = std::min(foot, NodeAt("Card" + std::to_string(id)).WorldRect().min.y);
+        return foot;
+    }
+};
+
+TEST_P(WorkshopOnEachPhone, TheBoardFillsTheScreenAndShrinksAboveTheDetailPanel) {
+    Play("include _middle.play\n start\n wait 1");
+    Dialogs().WorkShop().OnShow();
+    Play("wait 1");
+    const float buttons = NodeAt("BuyChest").WorldRect().max.y;
+    EXPECT_GT(BoardFoot(), buttons);
+    EXPECT_LT(BoardFoot() - buttons, 200) << "the board leaves the foot of the screen empty";
+
+    // The last card, then one of the first row: whichever is chosen, every card stays in sight above the panel.
+    for (int chosen : {CollectiblesEntity::CardsPerArea - 1, 0}) {
+        Play(fmt::format("tap Card{}/button\n wait 0.5", chosen));
+        const float panel = NodeAt("WorkerDetail").WorldRect().max.y;
+        EXPECT_GE(BoardFoot(), panel);
+        for (int id = 0; id < CollectiblesEntity::CardsPerArea; ++id) {
+            const Rect card = NodeAt("Card" + std::to_string(id)).WorldRect();
+            EXPECT_LE(card.max.y, GetParam() - ui::ScreenBarHeight) << "card " << id;
+            EXPECT_GE(card.min.x, 0) << "card " << id;
+            EXPECT_LE(card.max.x, 1080) << "card " << id;
+        }
+    }
+    Play("tap 30 1000\n wait 0.5");
+    EXPECT_LT(BoardFoot() - buttons, 200) << "the board grows back once the panel is down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, WorkshopOnEachPhone, testing::Values(1920.0F, 2340.0F));
 
 }  // namespace
 }  // namespace vosk

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "data/constants/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "meta/world_map/area_in_map.h"
 #include "meta/world_map/common_in_area.h"
+#include "meta/world_map/side_bar_collect.h"
 #include "shell/game.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
@@ -23,6 +26,8 @@ using testing::HasSubstr;
 
 class WorldMap : public GameTest {
 protected:
+    explicit WorldMap(Playtest::Options options = FromEnvironment()) : GameTest(std::move(options)) {}
+
     /// Starts in the mine of that save and lays the map over it.
     void Open(std::string_view save = "_early.play", std::string_view before = "") {
         Play(fmt::format("include {}\n {}\n start\n wait 1", save, before));
@@ -70,7 +75,12 @@ constexpr const char* AllOfGrass =
     "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":3}\n"
     "set-state /Mines/- {\"ContinentIndex\":0,\"MineIndex\":4}\n";
 
-TEST_F(WorldMap, ItsAreasLieClearOfEachOtherAndOfTheSideTabs) {
+class WorldMapOnEachPhone : public WorldMap, public testing::WithParamInterface<float> {
+protected:
+    WorldMapOnEachPhone() : WorldMap({.size = {1080, GetParam()}}) {}
+};
+
+TEST_P(WorldMapOnEachPhone, ItsAreasLieClearOfEachOtherAndOfTheSideTabsAtEveryZoom) {
     Open("_late.play");
     struct Area {
         Rect box;
@@ -81,11 +91,14 @@ TEST_F(WorldMap, ItsAreasLieClearOfEachOtherAndOfTheSideTabs) {
             return shape->AlphaAt({inside.x / box.Width(), inside.y / box.Height()}) > 0.5F;
         }
     };
-    std::vector<Area> areas;
-    for (int order = 0; order < MineCount; ++order) {
-        const Node& button = NodeAt(fmt::format("Area{}/button", order));
-        areas.push_back({button.WorldRect(), button.Get<Image>()->GetSprite()});
-    }
+    const auto areas = [&] {
+        std::vector<Area> found;
+        for (int order = 0; order < MineCount; ++order) {
+            const Node& button = NodeAt(fmt::format("Area{}/button", order));
+            found.push_back({button.WorldRect(), button.Get<Image>()->GetSprite()});
+        }
+        return found;
+    };
     const auto covered = [](Rect part, const auto& covers) {
         constexpr float Step = 4;
         for (float y = part.min.y; y < part.max.y; y += Step) {
@@ -95,25 +108,48 @@ TEST_F(WorldMap, ItsAreasLieClearOfEachOtherAndOfTheSideTabs) {
         }
         return false;
     };
+    const std::vector<Area> whole = areas();
     for (int a = 0; a < MineCount; ++a) {
         for (int b = a + 1; b < MineCount; ++b) {
-            const Rect both = areas[a].box.Intersection(areas[b].box);
+            const Rect both = whole[a].box.Intersection(whole[b].box);
             EXPECT_FALSE(!both.IsEmpty() &&
-                         covered(both, [&](Vec2 p) { return areas[a].Covers(p) && areas[b].Covers(p); }))
+                         covered(both, [&](Vec2 p) { return whole[a].Covers(p) && whole[b].Covers(p); }))
                 << a << " and " << b;
         }
     }
-    // The map scrolls up and down under the tabs, which keep to the beach along the screen's edges.
-    for (const char* tab : {"ButtonCollect", "ButtonPrestige"}) {
-        const Rect edge = NodeAt(tab).WorldRect();
-        for (int order = 0; order < MineCount; ++order) {
-            const Rect box = areas[order].box;
-            const Rect lane{{std::max(edge.min.x, box.min.x), box.min.y}, {std::min(edge.max.x, box.max.x), box.max.y}};
-            EXPECT_FALSE(!lane.IsEmpty() && covered(lane, [&](Vec2 p) { return areas[order].Covers(p); }))
-                << tab << " " << order;
+    // The map scrolls up and down under the tabs, so a tab may cover no island anywhere along its lane of the screen:
+    // at every zoom, and wherever the zoomed map is panned across.
+    const auto tabsClear = [&](const std::string& where) {
+        const std::vector<Area> now = areas();
+        for (const char* tab : {"ButtonCollect", "ButtonPrestige"}) {
+            const Rect edge = NodeAt(tab).WorldRect();
+            for (int order = 0; order < MineCount; ++order) {
+                const Rect box = now[order].box;
+                const Rect lane{{std::max({edge.min.x, box.min.x, 0.0F}), box.min.y},
+                                {std::min({edge.max.x, box.max.x, 1080.0F}), box.max.y}};
+                EXPECT_FALSE(!lane.IsEmpty() && covered(lane, [&](Vec2 p) { return now[order].Covers(p); }))
+                    << tab << " over area " << order << ", " << where;
+            }
         }
+    };
+    tabsClear("not zoomed");
+    // A notch of the wheel zooms a fifth further; eight reach the largest scale.
+    for (int notch = 1; notch <= 8; ++notch) {
+        Play("wheel 540 1000 1\n wait 0.5");
+        const std::string zoom = fmt::format("zoomed to {}", Map().viewPort->Scale().x);
+        tabsClear(zoom);
+        Play("drag 200 1000 1000 1000\n wait 0.5");
+        tabsClear(zoom + " at the left");
+        Play("drag 1000 1000 200 1000\n drag 1000 1000 200 1000\n wait 0.5");
+        tabsClear(zoom + " at the right");
     }
+    EXPECT_FLOAT_EQ(Map().viewPort->Scale().x, WorldMapController::maxScale);
+    // Back out, the tabs are there again.
+    Play("wheel 540 1000 -10\n wait 0.5\n tap ButtonCollect\n wait 0.5");
+    EXPECT_TRUE(Map().SideBarCollect->IsShow);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, WorldMapOnEachPhone, testing::Values(1920.0F, 2340.0F));
 
 TEST_F(WorldMap, ANewGameShowsItsMineBoughtTheNextForSaleAndTheRestUnknown) {
     Open();

@@ -3,14 +3,20 @@
 
 #include "data/constants/iap_package_id.h"
 #include "engine/core/preferences.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "mine/camera/scroll_camera.h"
+#include "mine/elevator/elevator_controller.h"
+#include "mine/elevator/elevator_worker_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/scenery/surface_controller.h"
+#include "playtest/sight.h"
 #include "services/remote/remote_settings_handler.h"
 #include "shell/game.h"
+#include "shell/widgets/button_menu_hightlight.h"
+#include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -208,6 +214,47 @@ TEST_P(MineOnPhone, TheTopBarCoversAsLittleOfTheSurfaceOnEveryShape) {
     const float surfaceTop = surface.GetNode().Position().y + surface.Size().y / 2;
     // The bar is 176 design pixels deep on the ordinary shape, and deeper on the tall one.
     EXPECT_NEAR(surfaceTop - barBottom, 1.76F, 0.01F);
+}
+
+// From a new player's first minute to the late game the bar's figures fill most of its depth: no state leaves it a bare
+// plank above and below them.
+TEST_P(MineOnPhone, TheTopBarCarriesItsContentInEveryState) {
+    for (const char* state :
+         {"include _veteran.play\n set-state /Cash 120", "include _early.play", "include _late.play"}) {
+        Play(std::string(state) + "\n start\n wait 1\n expect-no-overlap");
+        const Node& bar = Game().MineController->TopMenu->GetNode();
+        const Rect place = bar.WorldRect();
+        float top = place.min.y;
+        float bottom = place.max.y;
+        for (const Text* text : bar.GetAllInChildren<Text>()) {
+            const Rect box = text->GetNode().WorldRect();
+            if (!text->GetNode().IsActive() || box.min.y < place.min.y || box.max.y > place.max.y) continue;
+            top = std::max(top, box.max.y);
+            bottom = std::min(bottom, box.min.y);
+        }
+        EXPECT_GT((top - bottom) / place.Size().y, 0.6F) << state;
+        Play("stop");
+    }
+}
+
+// In a new mine of a player who has every button of the HUD, the elevator waits at the surface for its first tap: no
+// button may stand on its operator.
+TEST_P(MineOnPhone, TheCageWaitingAtTheSurfaceIsInSight) {
+    Play(R"(include _late.play
+        set-state /CurrentMine 10
+        set-state /Mines/10 {"ContinentIndex":2,"MineIndex":0,"IdleCash":0,"ElevatorLevel":1,"GroundLevel":1,"CorridorLevel":[5,0]}
+        start
+        wait 2)");
+    const MineController& mine = *Game().MineController;
+    ASSERT_TRUE(mine.ButtonExpedition->GetNode().IsActive());
+    ASSERT_TRUE(mine.ButtonPrestigeMine->GetNode().IsActive());
+    const auto face = playtest::VisiblePart(*mine.ElevatorController->ElevatorWorkerController->GetNode().Find("Face"));
+    ASSERT_TRUE(face);
+    const Node& hud = *mine.TopMenu->GetNode().Parent();
+    for (const UIButtonController* button : hud.GetAllInChildren<UIButtonController>()) {
+        const Rect place = playtest::VisiblePart(button->GetNode()).value_or(Rect{});
+        EXPECT_TRUE(place.Intersection(*face).IsEmpty()) << button->GetNode().Path();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MineOnPhone, testing::Values(1920.0F, 2340.0F));

@@ -4,7 +4,9 @@
 
 #include "shell/dialogs/dialog_confirm.h"
 #include "shell/dialogs/dialog_confirm_purchase.h"
+#include "shell/dialogs/dialog_notice.h"
 #include "shell/game.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -42,6 +44,13 @@ TEST_F(Gallery, ShellDialogs) {
     LookAndClose("confirm_boost");
     purchase.OnShow(100, SpendSuperCashType::PurchaseBoostItem, &std::prev(shop.end())->second, nullptr);
     LookAndClose("confirm_instant_cash");
+
+    // The longest of the notices of a damaged save.
+    Dialogs().DialogNotice().OnShow("Saved Game Damaged",
+                                    "Your saved game was damaged and could not be read, so the game went back to a "
+                                    "copy made on an earlier day of play. What you did since then is lost; the "
+                                    "damaged save is kept in your profile.");
+    LookAndClose("notice");
 }
 
 TEST_F(Gallery, ShellPopups) {
@@ -67,6 +76,11 @@ TEST_F(Gallery, ShellPopups) {
 TEST_F(Gallery, ShellOverlays) {
     ShowToast(Format(DATA_TEXT::UNLOCK_ALL_CONTINENT_FIRST, "Sakura"));
     LookAndClose("toast");
+    {
+        const FullDisk full(1);  // the next autosave fails, and the strip says so until one goes through
+        Play("wait 10.5\n expect SaveWarning/Panel");
+    }
+    Look("save_warning");  // the shot itself needs the disk
     Game().StartLoading();
     Look("pending_purchase");
     Game().StopLoading();

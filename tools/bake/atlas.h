@@ -15,10 +15,13 @@ inline constexpr std::string_view AtlasFolder = "Atlases/";
 struct AtlasEntry {
     const Picture* picture = nullptr;
     Render render;
+    bool halved = false;  ///< On a half page, at half its texels each way.
 };
 
-/// One texture of an atlas.
+/// One texture of an atlas. A half page holds pictures for displays that show about two design pixels on each of their
+/// pixels: the sharp ones halved, the soft ones, which that would blur, as they are.
 struct AtlasPage {
+    bool half = false;
     std::string file;  ///< Under the output folder. The name changes with the pixels, so a file that exists is current.
     int width = 0;
     int height = 0;
@@ -31,7 +34,8 @@ struct AtlasPage {
     std::string Describe() const;
 };
 
-/// Spreads `entries` over as few pages as it can. Throws `std::runtime_error` when one is larger than a page.
-std::vector<AtlasPage> LayOutAtlas(const std::string& name, std::vector<AtlasEntry> entries);
+/// Spreads `entries` over as few pages, or half pages, as it can. Throws `std::runtime_error` when one is larger than a
+/// page.
+std::vector<AtlasPage> LayOutAtlas(const std::string& name, std::vector<AtlasEntry> entries, bool half = false);
 
 }  // namespace vosk::bake

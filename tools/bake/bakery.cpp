@@ -92,13 +92,20 @@ private:
     void WriteAtlases(const std::map<std::string, std::vector<AtlasEntry>>& atlases) {
         std::string catalogue = fmt::format("catalogue {}\n", engine::catalogue_format::Version);
         std::vector<AtlasPage> missing;
-        for (const auto& [name, entries] : atlases) {
-            for (AtlasPage& page : LayOutAtlas(name, entries)) {
-                catalogue += page.Describe();
-                outputs_.insert(page.file);
-                ++report_.pages;
-                report_.textureBytes += BytesPerTexel * page.width * page.height;
-                if (!fs::exists(OutputFile(page.file))) missing.push_back(std::move(page));
+        // The half pages come last, since their lines name the pictures of the others.
+        for (const bool half : {false, true}) {
+            for (const auto& [name, entries] : atlases) {
+                for (AtlasPage& page : LayOutAtlas(name, entries, half)) {
+                    catalogue += page.Describe();
+                    outputs_.insert(page.file);
+                    if (half) {
+                        ++report_.halfPages;
+                    } else {
+                        ++report_.pages;
+                        report_.textureBytes += BytesPerTexel * page.width * page.height;
+                    }
+                    if (!fs::exists(OutputFile(page.file))) missing.push_back(std::move(page));
+                }
             }
         }
         RunJobs(missing.size(),

@@ -14,8 +14,9 @@ struct BakeFolders {
 struct BakeReport {
     std::size_t pictures = 0;
     std::size_t picturesRendered = 0;
-    std::size_t pages = 0;
-    std::size_t pagesComposed = 0;
+    std::size_t pages = 0;  ///< Not counting the half pages.
+    std::size_t halfPages = 0;
+    std::size_t pagesComposed = 0;  ///< Of both kinds.
     std::size_t textureBytes = 0;
     std::size_t soundsRendered = 0;
 };

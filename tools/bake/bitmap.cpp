@@ -102,6 +102,27 @@ Bitmap Bitmap::Crop(const Box& box) const {
     return part;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    for (int y = 0; y < half.height_; ++y) {
+        const int top = 2 * y;
+        const int bottom = std::min(top + 1, height_ - 1);
+        for (int x = 0; x < half.width_; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width_ - 1);
+            const std::uint32_t square[] = {At(left, top), At(right, top), At(left, bottom), At(right, bottom)};
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2;  // Rounds to the nearest.
+                for (const std::uint32_t texel : square) sum += (texel >> shift) & 0xFF;
+                mean |= (sum / 4) << shift;
+            }
+            half.At(x, y) = mean;
+        }
+    }
+    return half;
+}
+
 void Bitmap::Paste(const Bitmap& source, int x, int y, int bleed) {
     for (int row = -bleed; row < source.height_ + bleed; ++row) {
         const int sourceRow = std::clamp(row, 0, source.height_ - 1);

@@ -46,6 +46,9 @@ public:
     /// The largest box whose texels are all opaque, less `inset` on each side; of no size when none is left.
     Box OpaqueBox(int inset) const;
     Bitmap Crop(const Box& box) const;
+    /// Half as wide and high, each texel the mean of the square of four it stands for; an odd last row or column is
+    /// taken twice.
+    Bitmap Halved() const;
     /// Copies `source` to (`x`, `y`) and repeats its edges `bleed` texels outwards.
     void Paste(const Bitmap& source, int x, int y, int bleed);
 

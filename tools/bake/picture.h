@@ -23,6 +23,8 @@ struct Picture {
     bool mayBeEmpty = false;
 
     bool IsTrimmed() const { return border == engine::Insets{}; }
+    /// Texels per design pixel.
+    float Density() const { return static_cast<float>(width) / size.x; }
 };
 
 /// The pictures of the source `file`. Throws `std::runtime_error` naming the file and sprite at fault.

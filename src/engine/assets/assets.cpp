@@ -36,8 +36,19 @@ private:
     Words words_;
 };
 
+/// Displays with fewer pixels per design pixel than this take the half pages, which meet them nearer one to one: a full
+/// page would put more than the square root of two texels on each of their pixels, each way.
+constexpr float HalfPagesUpTo = 0.7071F;
+
 Vec2 ToUv(Vec2 texel, const Texture& page) {
     return {texel.x / static_cast<float>(page.width), texel.y / static_cast<float>(page.height)};
+}
+
+/// Left, top, width and height in texels, as texture coordinates laid out like `Sprite::uv`.
+Rect ReadUv(Fields& fields, const Texture& page) {
+    const Vec2 corner = fields.Pair();
+    const Vec2 texels = fields.Pair();
+    return {ToUv(corner + Vec2{0, texels.y}, page), ToUv(corner + Vec2{texels.x, 0}, page)};
 }
 
 Texture ReadPage(Fields& fields, const std::string& folder) {
@@ -55,14 +66,9 @@ Sprite ReadSprite(Fields& fields, const Texture& page) {
     sprite.size = fields.Pair();
     sprite.pivot = fields.Pair();
     sprite.content = {fields.Pair(), fields.Pair()};
-    const auto readUv = [&] {
-        const Vec2 corner = fields.Pair();
-        const Vec2 texels = fields.Pair();
-        return Rect{ToUv(corner + Vec2{0, texels.y}, page), ToUv(corner + Vec2{texels.x, 0}, page)};
-    };
-    sprite.uv = readUv();
+    sprite.uv = ReadUv(fields, page);
     sprite.border = {fields.Number(), fields.Number(), fields.Number(), fields.Number()};
-    sprite.opaqueUv = readUv();
+    sprite.opaqueUv = ReadUv(fields, page);
     if (!fields.HasMore()) return sprite;
 
     sprite.hitColumns = fields.Count();
@@ -77,11 +83,41 @@ Sprite ReadSprite(Fields& fields, const Texture& page) {
 
 }  // namespace
 
+/// Where a picture of the catalogue lies, on a page or on a half page.
+struct Placing {
+    const Texture* texture = nullptr;
+    Rect uv;
+    Rect opaqueUv;
+
+    static Placing Of(const Sprite& sprite) { return {sprite.texture, sprite.uv, sprite.opaqueUv}; }
+    void Apply(Sprite& sprite) const {
+        sprite.texture = texture;
+        sprite.uv = uv;
+        sprite.opaqueUv = opaqueUv;
+    }
+};
+
 struct Assets::Catalogue {
     std::string folder;
     std::deque<Texture> pages;
+    std::deque<Texture> halfPages;
     std::map<std::string, Sprite, std::less<>> sprites;
+    /// By path, for the sprites that have both.
+    std::map<std::string, std::pair<Placing, Placing>, std::less<>> fullAndHalf;
+    bool halved = false;  ///< Whether the sprites lie on the half pages.
     std::map<std::string, std::unique_ptr<SkeletonData>, std::less<>> skeletons;
+
+    void ReadHalfSprite(Fields& fields) {
+        std::string path(fields.Word());
+        std::ranges::replace(path, catalogue_format::BlankInPath, ' ');
+        const auto sprite = sprites.find(path);
+        if (sprite == sprites.end() || halfPages.empty()) throw std::runtime_error("a half sprite has no sprite");
+        const Texture& page = halfPages.back();
+        Placing half{&page};
+        half.uv = ReadUv(fields, page);
+        half.opaqueUv = ReadUv(fields, page);
+        fullAndHalf[sprite->first] = {Placing::Of(sprite->second), half};
+    }
 };
 
 Assets::Assets() : catalogue_(std::make_unique<Catalogue>()) {}
@@ -102,6 +138,10 @@ Assets::Assets(std::string folder) : Assets() {
             catalogue_->pages.push_back(ReadPage(fields, catalogue_->folder));
         } else if (kind == "sprite" && !catalogue_->pages.empty()) {
             AddSprite(ReadSprite(fields, catalogue_->pages.back()));
+        } else if (kind == "half-page") {
+            catalogue_->halfPages.push_back(ReadPage(fields, catalogue_->folder));
+        } else if (kind == "half-sprite") {
+            catalogue_->ReadHalfSprite(fields);
         } else if (kind == "end") {
             complete = true;
         } else {
@@ -138,6 +178,18 @@ std::vector<const Sprite*> Assets::AllSprites() const {
 const Sprite& Assets::AddSprite(Sprite sprite) {
     Sprite& entry = catalogue_->sprites[sprite.path];
     return entry = std::move(sprite);
+}
+
+void Assets::FitPagesTo(float pixelScale) {
+    const bool halved = pixelScale <= HalfPagesUpTo;
+    if (halved == catalogue_->halved) return;
+    catalogue_->halved = halved;
+    for (const auto& [path, placings] : catalogue_->fullAndHalf) {
+        Sprite& sprite = catalogue_->sprites.at(path);
+        const auto& [full, half] = placings;
+        // A sprite that the caller replaced keeps its own.
+        if (sprite.texture == (halved ? full : half).texture) (halved ? half : full).Apply(sprite);
+    }
 }
 
 const SkeletonData* Assets::FindSkeleton(std::string_view path) {

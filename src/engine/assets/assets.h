@@ -31,6 +31,11 @@ public:
     /// Adds a picture that is not in the catalogue. Its texture stays the caller's.
     const Sprite& AddSprite(Sprite sprite);
 
+    /// Lays the catalogue's pictures on the half pages, which meet them nearer one to one, when the display shows
+    /// `pixelScale` pixels per design pixel, and on the full pages otherwise. What changes is their textures and
+    /// texture coordinates, and where they are opaque.
+    void FitPagesTo(float pixelScale);
+
     /// Read on first use. Null when there is none; throws `std::runtime_error` when it is malformed.
     const SkeletonData* FindSkeleton(std::string_view path);
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <tuple>
 
+#include "engine/assets/assets.h"
 #include "engine/render/graphic.h"
 #include "engine/render/mask.h"
 #include "engine/render/painter.h"
@@ -40,6 +41,7 @@ public:
 
         glyphs_.Trim(GlyphPagesKept);
         pixelScale_ = list.pixelScale;
+        if (Assets* assets = Provide<Assets>::Current()) assets->FitPagesTo(pixelScale_);
         list.screenSize = ScreenSize();
         painter_.Begin(list);
         const Affine fromScreen{{1, 0}, {0, -1}, {0, list.screenSize.y}};

@@ -15,8 +15,8 @@ public:
     vosk::ChestType ChestType = vosk::ChestType::Normal;
     CoinController* ChestPrice = nullptr;  ///< Keeps the price as its `Cash`.
 
-    /// The row of that kind of chest.
-    static ui::View Item(vosk::ChestType chestType);
+    /// The card of that kind of chest, so wide; its picture grows with it.
+    static ui::View Item(vosk::ChestType chestType, float width = 264);
 
     /// Asks to confirm, or offers the super shop when there is too little super cash.
     void OnClickButtonBuy();

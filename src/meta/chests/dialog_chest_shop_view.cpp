@@ -14,10 +14,14 @@ void DialogChestShop::BuildView(Node& root) {
                Outlined({}, Normal).As(FIELD(dialog.CurrentSuperCash))}),
         PushButton(Tone::Green, MenuIcon("shop", 72)).Size(120, 104).As(FIELD(dialog.ButtonOpenSuperShop)),
     });
-    View items = Grid(2, {264, 420},
-                      {DialogChestItem::Item(ChestType::Normal), DialogChestItem::Item(ChestType::Rare),
-                       DialogChestItem::Item(ChestType::Epic), DialogChestItem::Item(ChestType::Legendary)})
-                     .Spacing(24);
+    // Two cards across the frame's width.
+    constexpr float CardWidth = 400;
+    View items =
+        Grid(
+            2, {CardWidth, 480},
+            {DialogChestItem::Item(ChestType::Normal, CardWidth), DialogChestItem::Item(ChestType::Rare, CardWidth),
+             DialogChestItem::Item(ChestType::Epic, CardWidth), DialogChestItem::Item(ChestType::Legendary, CardWidth)})
+            .Spacing(32);
     DialogFrame({.title = DATA_TEXT::DIALOG_CHEST_SHOP_TITLE}, Column({wallet.Spacing(16), items}).Spacing(32))
         .Onto(root);
 }

@@ -3,6 +3,7 @@
 #include "data/constants/analytic_event.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "meta/chests/open_chest_effect.h"
 #include "meta/workshop/worker_card.h"
 #include "shell/analytics.h"
@@ -19,8 +20,10 @@ constexpr float LongestFlight = 0.4F;
 constexpr float ShortestFlight = 0.2F;
 constexpr float AllFlights = 1.5F;
 /// The faces fly out small and grow into their slots.
-constexpr float FaceScale = 0.75F;
 constexpr float LaunchScale = 0.2F;
+/// Between the cards, the open chest and the plate beneath it.
+constexpr float RoomGap = 24;
+constexpr float StepSeconds = 0.25F;
 constexpr float ArrivalSwell = 1.15F;
 constexpr float ArrivalSeconds = 0.12F;
 constexpr float FlashSeconds = 0.45F;
@@ -56,7 +59,7 @@ void OpenChest::OnShow() {
         WorkerCards.clear();
         for (Node* slot : cardsTransform) {
             auto& face = InstantiateTemplate<WorkerCard>(DATA_RESOURCES::PREFAB::WORKER_CARD, slot);
-            face.GetNode().SetScale(FaceScale);
+            face.GetNode().SetScale(faceScale_);
             face.GetNode().SetActive(false);
             WorkerCards.push_back(&face);
         }
@@ -174,9 +177,10 @@ void OpenChest::ChangeChestState(vosk::OpenChestState state) {
             HideCards();
             Animate(*ChestParent->Parent()).Kill();
             ChestParent->Parent()->SetRotation(0);
-            OnChestChange();
+            ReturnToRest();
             break;
         case State::ShowingCards:
+            MakeRoomForCards();
             Burst();
             FlyCards();
             break;
@@ -239,8 +243,8 @@ void OpenChest::FlyCards() {
                 node.SetActive(true);
             })
             .Append(Animate(node).Move(cardsTransform[i]->Position(), seconds))
-            .Join(Animate(node).Scale(FaceScale * ArrivalSwell, seconds))
-            .Append(Animate(node).Scale(FaceScale, ArrivalSeconds))
+            .Join(Animate(node).Scale(faceScale_ * ArrivalSwell, seconds))
+            .Append(Animate(node).Scale(faceScale_, ArrivalSeconds))
             .OnComplete([this, &face, i, last = i == count - 1] {
                 ShowReceived(face, i);
                 if (last) ChangeChestState(State::EndAnimation);
@@ -252,10 +256,66 @@ void OpenChest::PlaceCards() {
     EachFace([this](WorkerCard& face, int i) {
         if (face.id != ChestData[i].first) face.SetSummonInfo(ChestData[i].first, ChestData[i].second);
         face.GetNode().SetPosition(cardsTransform[i]->Position());
-        face.GetNode().SetScale(FaceScale);
+        face.GetNode().SetScale(faceScale_);
         face.GetNode().SetActive(true);
         ShowReceived(face, i);
     });
+}
+
+void OpenChest::MakeRoomForCards() {
+    const int count = static_cast<int>(std::min(ChestData.size(), cardsTransform.size()));
+    if (count == 0) return;
+    if (!cardsRest_) cardsRest_ = CardParent->AnchoredPosition();
+    CardParent->SetAnchoredPosition(*cardsRest_);
+    // Only the slots that the chest fills take part, so that a last row of fewer cards stands in the middle.
+    for (int i = 0; i < std::ssize(cardsTransform); ++i) cardsTransform[i]->SetActive(i < count);
+    RebuildLayout(*CardParent);
+
+    // Measured on the screen, y up. The open chest's box leaves out its own swell and drop, which pass.
+    const Node& effect = OpenChestEffect->GetNode();
+    const Rect chest = effect.ToWorld().Bounds(Rect::Around({}, OpenChestEffect->chest->GetNode().Size()));
+    const float top = CardParent->WorldRect().max.y;
+    const float filled = cardsTransform[count - 1]->WorldRect().min.y;
+    const float room = top - chest.max.y - RoomGap;
+    const Affine toGrid = CardParent->Parent()->ToWorld().Inverse();
+    if (top - filled <= room) {
+        const float lower = (room - (top - filled)) / 2;
+        CardParent->SetAnchoredPosition(*cardsRest_ + toGrid.Point({0, -lower}) - toGrid.Point({}));
+        return;
+    }
+    const float ceiling = filled - RoomGap;
+    const float floor = continuePlate_->WorldRect().max.y + RoomGap;
+    const float factor = std::min(1.0F, (ceiling - floor) / chest.Height());
+    const Vec2 pivot = effect.Position();
+    const Vec2 middle{chest.Center().x, (ceiling + floor) / 2};
+    steppedBack_ = OpenChestEffect;
+    // The chests beside it would stand among the lowest cards; the row shows them again once at rest.
+    for (vosk::OpenChestEffect* other : ChestList) {
+        if (other != OpenChestEffect) other->GetNode().SetActive(false);
+    }
+    Node& node = OpenChestEffect->GetNode();
+    step_.Kill();
+    stepScale_.Kill();
+    step_ = Animate(node).LocalMove(
+        node.Parent()->ToWorld().Inverse().Point(middle - (chest.Center() - pivot) * factor), StepSeconds);
+    stepScale_ = Animate(node).Scale(node.Scale() * factor, StepSeconds);
+}
+
+void OpenChest::ReturnToRest() {
+    if (cardsRest_) CardParent->SetAnchoredPosition(*cardsRest_);
+    for (Node* slot : cardsTransform) slot->SetActive(true);
+    step_.Kill();
+    stepScale_.Kill();
+    vosk::OpenChestEffect* stepped = std::exchange(steppedBack_, nullptr);
+    const Vec2 position = stepped ? stepped->GetNode().LocalPosition() : Vec2{};
+    OnChestChange();
+    if (!stepped) return;
+    // The row has put it back in its place; from where it stood it glides there, growing to its size again.
+    Node& node = stepped->GetNode();
+    const Vec2 rest = node.LocalPosition();
+    node.SetLocalPosition(position);
+    step_ = Animate(node).LocalMove(rest, StepSeconds);
+    stepScale_ = Animate(node).Scale(chestScale_, StepSeconds);
 }
 
 void OpenChest::HideCards() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "meta/chests/chest_controller.h"
@@ -68,10 +69,26 @@ private:
     void PlaceCards();
     void HideCards();
     void Burst();
+    /// Brings the rows that the chest fills to the middle of the room above the open chest or, when they need more
+    /// than that room, lets the chest step back below them.
+    void MakeRoomForCards();
+    /// The cards' rows and a chest that stepped back go back to where they rest.
+    void ReturnToRest();
 
     /// Whether each card of `ChestData` went up a level.
     std::vector<bool> levelledUp_;
     Tween slide_;
+
+    // Set by the view: the size of a face in its slot and of a chest at rest, and the plate that asks for a tap
+    // while the cards show.
+    float faceScale_ = 1;
+    float chestScale_ = 1;
+    Node* continuePlate_ = nullptr;
+
+    std::optional<Vec2> cardsRest_;
+    vosk::OpenChestEffect* steppedBack_ = nullptr;
+    Tween step_;
+    Tween stepScale_;
 };
 
 }  // namespace vosk

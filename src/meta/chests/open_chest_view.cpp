@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "data/constants/const.h"
 #include "data/constants/data_resources.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen.h"
@@ -14,16 +13,23 @@ namespace {
 
 constexpr int CardColumns = 4;
 constexpr int CardRows = 3;
-constexpr Vec2 CardCell{210, 333};
+/// A worker card's face and the bar beneath it, at full size.
+constexpr Vec2 FaceSize{280, 444};
 
 /// What a screen taller than 1920 has to spare, from 0 to 1 at 2340.
 float Tallness() {
     return std::clamp((engine::ScreenSize().y - 1920) / 420, 0.0F, 1.0F);
 }
 
-/// The chest grows into the height of a tall screen.
+/// The chest and the cards grow into the height of a tall screen.
 float ChestScale() {
     return 1.4F + 0.12F * Tallness();
+}
+float FaceScale() {
+    return 0.75F + 0.1F * Tallness();
+}
+Vec2 CardCell() {
+    return FaceSize * FaceScale();
 }
 /// The arrows stand under the row of chests, clear of the one cut off at the edge.
 Vec2 ArrowSpot() {
@@ -56,12 +62,16 @@ void OpenChest::BuildView(Node& root) {
 
     Views slots;
     for (int i = 0; i < CardColumns * CardRows; ++i) slots.push_back(Box().Named("Slot").Among(dialog.cardsTransform));
-    View cards = Grid(CardColumns, CardCell, std::move(slots))
+    dialog.faceScale_ = FaceScale();
+    dialog.chestScale_ = ChestScale();
+    View cards = Grid(CardColumns, CardCell(), std::move(slots))
                      .Do([](Node& node) {
                          auto& grid = *node.Get<GridLayout>();
                          GridDef def = grid.Def();
-                         def.spacing.x = (CONST::CANVAS_WIDTH - CardCell.x * CardColumns) / (CardColumns + 1);
-                         def.spacing.y = 24;
+                         // Evenly over the screen's width: the canvas keeps that width on a tall screen too.
+                         def.spacing.x = (engine::ScreenSize().x - CardCell().x * CardColumns) / (CardColumns + 1);
+                         def.spacing.y = 40;  // Room for the counts over the cards' top edges.
+                         def.centerLastRow = true;
                          grid.SetDef(def);
                      })
                      .Span(Top, -(ScreenBarHeight + 160))
@@ -92,7 +102,11 @@ void OpenChest::BuildView(Node& root) {
                      .Span(Bottom, 260 + 60 * Tallness());
 
     View skip = Box({
-                        Plate({Outlined("Tap to continue", Large)}).Width(640).Height(104).At(Bottom, {0, 140}),
+                        Plate({Outlined("Tap to continue", Large)})
+                            .Width(640)
+                            .Height(104)
+                            .At(Bottom, {0, 140})
+                            .Do([&dialog](Node& node) { dialog.continuePlate_ = &node; }),
                     })
                     .Add<Image>()
                     .Tint(colors::Clear)

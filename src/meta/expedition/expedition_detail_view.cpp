@@ -1,4 +1,5 @@
 #include "meta/expedition/expedition_detail.h"
+
 #include "shell/dialogs/background_dialog.h"
 #include "shell/ui/frame.h"
 
@@ -15,7 +16,9 @@ void ExpeditionDetail::BuildView(Node& root) {
         list,
         Box({reroll.Over(Center)}).Height(ButtonHeight),
     });
-    DialogFrame({.title = "Expeditions", .width = 1040, .height = 1520}, content.Spacing(24)).Onto(root);
+    // A tall screen shows more of the list, and nothing of the screen behind above the frame.
+    DialogFrame({.title = "Expeditions", .width = 1040, .height = ListDialogHeight(1520)}, content.Spacing(24))
+        .Onto(root);
     dialog.buttonExit = dialog.BackgroundDialog()->ButtonClose;
 }
 

@@ -22,6 +22,12 @@ namespace vosk {
 namespace {
 
 constexpr float PanelSeconds = 0.3F;
+
+/// Raises the lower edge of a box that spans its parent, and keeps its upper edge.
+void RaiseLowerEdge(Node& box, float by) {
+    box.SetSizeDelta(box.SizeDelta() - Vec2{0, by});
+    box.SetAnchoredPosition(box.AnchoredPosition() + Vec2{0, by * (1 - box.Pivot().y)});
+}
 constexpr float ZoomSeconds = 0.4F;
 constexpr double DoubleTapSeconds = 0.75;
 constexpr float PinchStep = 0.2F * 0.4F;
@@ -135,11 +141,46 @@ void ResearchLaboratory::ShowDetail(SkillPoint& node) {
     panel.SetActive(true);
     Animate(panel).MoveY(0, PanelSeconds);
     SkillPointDetail->SetData(node);
+    ScrollAbovePanel(node);
 }
 
 void ResearchLaboratory::HideDetail() {
     Node& panel = *SkillPointDetail->RectTransform;
     Animate(panel).MoveY(-panel.Size().y, PanelSeconds).OnComplete([&panel] { panel.SetActive(false); });
+    ScrollBackOverPanel();
+}
+
+void ResearchLaboratory::ScrollAbovePanel(const SkillPoint& node) {
+    treeTween_.Kill();
+    if (treeRaised_ == 0) {
+        treeRaised_ = SkillPointDetail->RectTransform->Size().y;
+        RaiseLowerEdge(scrollRect->GetNode(), treeRaised_);
+    }
+    Node& content = scrollRect->Content();
+    const Vec2 from = content.LocalPosition();
+    scrollRect->Reveal(node.GetNode());
+    const Vec2 to = content.LocalPosition();
+    content.SetLocalPosition(from);
+    treeTween_ = Animate(content).LocalMove(to, PanelSeconds);
+}
+
+void ResearchLaboratory::ScrollBackOverPanel() {
+    if (treeRaised_ == 0) return;
+    treeTween_.Kill();
+    Node& box = scrollRect->GetNode();
+    Node& content = scrollRect->Content();
+    // Where the whole screen lets the tree rest; on the way there it stays within the room above the panel, which
+    // allows all that the whole screen does.
+    const Vec2 from = content.LocalPosition();
+    RaiseLowerEdge(box, -treeRaised_);
+    scrollRect->SetOffsetY(scrollRect->OffsetY());
+    const Vec2 to = content.LocalPosition();
+    RaiseLowerEdge(box, treeRaised_);
+    content.SetLocalPosition(from);
+    treeTween_ = Animate(content).LocalMove(to, PanelSeconds).OnComplete([this, &box] {
+        RaiseLowerEdge(box, -treeRaised_);
+        treeRaised_ = 0;
+    });
 }
 
 void ResearchLaboratory::UpgradeSkill() {
@@ -188,7 +229,10 @@ void ResearchLaboratory::OnClickSkillPointGroup() {
 }
 
 void ResearchLaboratory::OnCashChangeCallback() {
-    UnlockCost->SetMoneyColor(CheckEnoughCash(UnlockCost->Cash, ContinentType::Grass));
+    const bool affordable = CheckEnoughCash(UnlockCost->Cash, ContinentType::Grass);
+    UnlockCost->SetMoneyColor(affordable);
+    // The button looks off while the wallet would refuse; it still taps, and the wallet says why.
+    LockIcon->SetButtonColorEnable(affordable);
     TextCash->SetText(NumberFormatter::MinifyFormat(Data().GrassCash()));
     TextSandCash->SetText(NumberFormatter::MinifyFormat(Data().SandCash()));
     TextSakuraCash->SetText(NumberFormatter::MinifyFormat(Data().SakuraCash()));

@@ -77,6 +77,13 @@ private:
     void ShowGroups();
     /// Scrolls the tree of the continent being played into view.
     void ShowCurrentTree();
+    /// While the detail panel is up the tree scrolls within the room above it, and brings the chosen skill there.
+    void ScrollAbovePanel(const SkillPoint& node);
+    /// Gives the tree back the whole screen, gliding it to where it may rest there.
+    void ScrollBackOverPanel();
+
+    float treeRaised_ = 0;  ///< How far the tree's lower edge stands above the screen's.
+    Tween treeTween_;
 };
 
 }  // namespace vosk

@@ -47,8 +47,11 @@ void DialogPrestige::Init(int continentID, int mineID) {
 
 void DialogPrestige::Update() {
     // Only a surplus shows white, so a price met to the coin shows red and is paid all the same.
-    PrestigeCost->SetMoneyColor(MathUtils::CompareDoubleBiggerThanZero(
-        Data().CashByContinent(ContinentType{ContinentID}) - PrestigeCost->Cash));
+    const ContinentType continent{ContinentID};
+    PrestigeCost->SetMoneyColor(
+        MathUtils::CompareDoubleBiggerThanZero(Data().CashByContinent(continent) - PrestigeCost->Cash));
+    // The button looks off while the wallet would refuse; it still taps, and the wallet says why.
+    PrestigeButton->SetButtonColorEnable(CheckEnoughCash(PrestigeCost->Cash, continent));
 }
 
 void DialogPrestige::OnClickPrestige() {

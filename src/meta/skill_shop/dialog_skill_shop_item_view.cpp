@@ -6,6 +6,10 @@ namespace vosk {
 void DialogSkillShopItem::BuildView(Node& root) {
     using namespace ui;
     auto& offer = root.Add<DialogSkillShopItem>();
+    // Everything stands inside the card's padding, so that the Buy button keeps the card's edge in view.
+    constexpr float Card = 264;
+    constexpr float Padding = 16;
+    constexpr float Inside = Card - 2 * Padding;
     Column({
                Box({
                        Outlined({}, 120).Over(Center).As(FIELD(offer.ItemText)),
@@ -14,19 +18,19 @@ void DialogSkillShopItem::BuildView(Node& root) {
                    })
                    .Height(176),
                Box({
-                       Coin(CoinType::Cash, Small).Width(256).Over(Top, {0, -24}).As(FIELD(offer.BuyCost)),
+                       Coin(CoinType::Cash, Small).Width(Inside).Over(Top, {0, -24}).As(FIELD(offer.BuyCost)),
                        TextButton("Buy", Tone::Green, Normal)
-                           .Size(256, 104)
-                           .Over(Bottom, {0, 8})
+                           .Size(Inside, 104)
+                           .Over(Bottom, {0, 36})
                            .As(FIELD(offer.ButtonBuy)),
-                       Paragraph({}, Small).Width(264).Over(Center).As(FIELD(offer.UnlockText)),
+                       Paragraph({}, Small).Width(Inside).Over(Center).As(FIELD(offer.UnlockText)),
                    })
                    .Height(176),
            })
         .Backed("card")
-        .Padding(16, 16)
+        .Padding(Padding, Padding)
         .Spacing(0)
-        .Width(304)
+        .Width(Card)
         .Onto(root);
 }
 

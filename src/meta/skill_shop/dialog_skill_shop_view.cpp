@@ -31,7 +31,8 @@ void DialogSkillShop::BuildView(Node& root) {
         }),
         ScrollList(list.Spacing(24)).Flex(),
     });
-    DialogFrame({.title = DATA_TEXT::DIALOG_SKILL_SHOP_TITLE, .height = 1640}, content.Spacing(24)).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_SKILL_SHOP_TITLE, .height = ListDialogHeight(1640)}, content.Spacing(24))
+        .Onto(root);
 }
 
 }  // namespace vosk

@@ -101,6 +101,8 @@ void WorkShop::ShowDetail(WorkerCard& card) {
     panel.SetActive(true);
     panelTween_.Kill();
     panelTween_ = Animate(panel).AnchoredMoveY(0, PanelSeconds);
+    boardTween_.Kill();
+    boardTween_ = Animate(*GoCenter).Scale(boardScaleWithPanel_, PanelSeconds);
     WorkerDetail->SetData(card);
 }
 
@@ -109,6 +111,8 @@ void WorkShop::HideDetail() {
     panelTween_.Kill();
     panelTween_ =
         Animate(panel).AnchoredMoveY(-panel.Size().y, PanelSeconds).OnComplete([&panel] { panel.SetActive(false); });
+    boardTween_.Kill();
+    boardTween_ = Animate(*GoCenter).Scale(1, PanelSeconds);
 }
 
 void WorkShop::OnPointerClick(const PointerEvent& event) {

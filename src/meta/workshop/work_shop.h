@@ -51,6 +51,9 @@ protected:
 private:
     static constexpr int BoardCount = 3;
     Tween panelTween_;
+    Tween boardTween_;
+    /// The board's size while the detail panel is up, which leaves it the room above the panel.
+    float boardScaleWithPanel_ = 1;
 };
 
 }  // namespace vosk

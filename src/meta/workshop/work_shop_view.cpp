@@ -2,6 +2,7 @@
 
 #include "data/constants/data_resources.h"
 #include "data/constants/data_text.h"
+#include "engine/render/mask.h"
 #include "engine/render/skeleton_animation.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen.h"
@@ -17,43 +18,82 @@ namespace {
 using namespace ui;
 
 constexpr float BoardWidth = 1080;
-constexpr float PanelHeight = 660;
+constexpr float PanelHeight = 440;
+/// The panel's card, smaller than a board's so that the panel leaves the board most of the screen.
+constexpr float PanelCardScale = 0.84F;
+/// A card's frame and the bar of its parts beneath it, at full size.
+constexpr Vec2 CardCell{280, 444};
+constexpr float RibbonRoom = 88 + 24;
+constexpr float MinColumnGap = 10;
+constexpr float MinRowGap = 24;
+constexpr float MaxRowGap = 64;
+/// The buttons along the foot of the screen, and the gap the board keeps above them.
+constexpr float ButtonRowRoom = 56 + 120 + 24;
 
-/// What a screen taller than 1920 has to spare, from 0 to 1 at 2340.
-float Tallness() {
-    return std::clamp((engine::ScreenSize().y - 1920) / 420, 0.0F, 1.0F);
+/// How the cards of a board are laid out on this screen: as many across as give the largest cards that fit between
+/// the top bar and the buttons, with what height is left shared out between the rows.
+struct BoardLayout {
+    int columns = 4;
+    float cardScale = 1;
+    float rowGap = MinRowGap;
+
+    float Height() const {
+        const int rows = (CollectiblesEntity::CardsPerArea + columns - 1) / columns;
+        return RibbonRoom + static_cast<float>(rows) * CardCell.y * cardScale + static_cast<float>(rows - 1) * rowGap;
+    }
+    Vec2 Cell() const { return CardCell * cardScale; }
+};
+
+float BoardTop() {
+    return ScreenBarHeight + 8;
 }
 
-/// On a tall screen the cards grow as far as four of them fit across, and the board stands under the top bar, its
-/// rows further apart, leaving the detail panel room beneath it.
-float CardScale() {
-    return 0.85F + 0.07F * Tallness();
+BoardLayout LayoutBoard() {
+    const float room = engine::ScreenSize().y - ButtonRowRoom - BoardTop();
+    BoardLayout best;
+    best.cardScale = 0;
+    for (int columns : {4, 3}) {
+        const int rows = (CollectiblesEntity::CardsPerArea + columns - 1) / columns;
+        const float across =
+            (BoardWidth - static_cast<float>(columns + 1) * MinColumnGap) / (static_cast<float>(columns) * CardCell.x);
+        const float down =
+            (room - RibbonRoom - static_cast<float>(rows - 1) * MinRowGap) / (static_cast<float>(rows) * CardCell.y);
+        const float scale = std::min({1.0F, across, down});
+        if (scale <= best.cardScale) continue;
+        best.columns = columns;
+        best.cardScale = scale;
+        const float spare = room - RibbonRoom - static_cast<float>(rows) * CardCell.y * scale;
+        best.rowGap = std::clamp(spare / static_cast<float>(rows - 1), MinRowGap, MaxRowGap);
+    }
+    return best;
 }
-Vec2 CardCell() {
-    return Vec2{280, 444} * CardScale();
-}
-float RowSpacing() {
-    return 24 + 40 * Tallness();
+
+/// While the detail panel is up the board shrinks into the room above it, so that no card hides behind the panel.
+float BoardScaleWithPanel(const BoardLayout& layout) {
+    const float room = engine::ScreenSize().y - PanelHeight - 16 - BoardTop();
+    return std::min(1.0F, room / layout.Height());
 }
 
 /// A board's card, by its id.
-View Card(int id) {
+View Card(int id, const BoardLayout& layout) {
     View card = View("WorkerCard").Do(WorkerCard::BuildView).Do([id](Node& node) { node.Get<WorkerCard>()->id = id; });
-    return Box({card.Scale(CardScale()).Over(Center)})
+    return Box({card.Scale(layout.cardScale).Over(Center)})
         .Named("Card" + std::to_string(id))
-        .Size(CardCell().x, CardCell().y);
+        .Size(layout.Cell().x, layout.Cell().y);
 }
 
 /// The ten cards of one station, the first of which it starts with.
-View Board(ManagerArea area, int firstId) {
+View Board(ManagerArea area, int firstId, const BoardLayout& layout) {
     Views cards;
-    for (int id = firstId; id < firstId + CollectiblesEntity::CardsPerArea; ++id) cards.push_back(Card(id));
+    for (int id = firstId; id < firstId + CollectiblesEntity::CardsPerArea; ++id) cards.push_back(Card(id, layout));
     return Column({
                       Ribbon(Outlined(DATA_TEXT::AREA[Index(area) - 1], Large)).Width(640),
-                      Grid(4, CardCell(), std::move(cards)).Do([](Node& node) {
+                      Grid(layout.columns, layout.Cell(), std::move(cards)).Do([layout](Node& node) {
                           auto& grid = *node.Get<GridLayout>();
                           GridDef def = grid.Def();
-                          def.spacing = {(BoardWidth - 4 * CardCell().x) / 5, RowSpacing()};
+                          const auto columns = static_cast<float>(layout.columns);
+                          def.spacing = {(BoardWidth - columns * layout.Cell().x) / (columns + 1), layout.rowGap};
+                          def.centerLastRow = true;
                           grid.SetDef(def);
                       }),
                   })
@@ -97,11 +137,11 @@ View Detail(WorkerDetail& panel) {
                                56),
                            TextButton("Wear").Width(384).As(FIELD(panel.buttonActive)),
                        })
-                    .Spacing(20)
+                    .Spacing(16)
                     .Flex();
-    return Row({card, text})
+    return Row({Box({card.Scale(PanelCardScale).Over(Center)}).Size(280 * PanelCardScale, 380 * PanelCardScale), text})
         .Spacing(40)
-        .Padding(48, 48)
+        .Padding(40, 24)
         .Across(Align::Center)
         .Backed("panel")
         .CatchesTaps()
@@ -119,23 +159,22 @@ void WorkShop::BuildView(Node& root) {
                       .Do([](Node& node) { Detail(node.Add<vosk::WorkerDetail>()).Onto(node); })
                       .As(FIELD(dialog.WorkerDetail));
 
-    View boards =
-        Row({Board(ManagerArea::Corridor, 0), Board(ManagerArea::Elevator, 20), Board(ManagerArea::Ground, 10)})
-            .Spacing(0)
-            .At(Left)
-            .As(FIELD(dialog.Boards));
+    const BoardLayout layout = LayoutBoard();
+    dialog.boardScaleWithPanel_ = BoardScaleWithPanel(layout);
+    View boards = Row({Board(ManagerArea::Corridor, 0, layout), Board(ManagerArea::Elevator, 20, layout),
+                       Board(ManagerArea::Ground, 10, layout)})
+                      .Spacing(0)
+                      .At(Left)
+                      .As(FIELD(dialog.Boards));
     View centre = Box({
                           boards,
                           IconButton("arrow_left", 104).At(TopLeft, {40, -8}).As(FIELD(dialog.buttonBack)),
                           IconButton("arrow_right", 104).At(TopRight, {-40, -8}).As(FIELD(dialog.buttonNext)),
                       })
-                      .Height(std::max(1320.0F, 112 + 3 * CardCell().y + 2 * RowSpacing()))
+                      .Add<Mask>()  // A smaller board keeps its neighbours out of sight.
+                      .Height(layout.Height())
+                      .Span(Top, -BoardTop())
                       .As(FIELD(dialog.GoCenter));
-    if (Tallness() > 0) {
-        centre.Span(Top, -(ScreenBarHeight + 8));
-    } else {
-        centre.Span(Center, 40);
-    }
 
     View chests = PushButton(Tone::Gold, Row({Icon(DATA_RESOURCES::IMAGE::CHEST_NORMAL, 96).Tag(tags::ChestIcon),
                                               Outlined(DATA_TEXT::STRING_OPEN, Normal)}))

@@ -258,6 +258,18 @@ float WorldMapController::ButtonPrestigeOriginalX() {
     return OriginalX(_ButtonPrestigeOriginalX, ButtonPrestige->GetNode());
 }
 
+float WorldMapController::TabTuckDistance() const {
+    return tabsTucked_ ? ButtonCollect->GetNode().Size().x : 0;
+}
+
+float WorldMapController::ButtonCollectRestX() {
+    return ButtonCollectOriginalX() - TabTuckDistance();
+}
+
+float WorldMapController::ButtonPrestigeRestX() {
+    return ButtonPrestigeOriginalX() + TabTuckDistance();
+}
+
 void WorldMapController::OnOpenSideBarCollect() {
     SideBarCollect->OnShow();
     SideBarClickout->GetNode().SetActive(true);
@@ -289,8 +301,8 @@ void WorldMapController::CloseSideBar() {
     SideBarPrestige->OnHide();
     ButtonCollectTweener.Kill();
     ButtonPrestigeTweener.Kill();
-    ButtonCollectTweener = Animate(ButtonCollect->GetNode()).LocalMoveX(ButtonCollectOriginalX(), TweenTime);
-    ButtonPrestigeTweener = Animate(ButtonPrestige->GetNode()).LocalMoveX(ButtonPrestigeOriginalX(), TweenTime);
+    ButtonCollectTweener = Animate(ButtonCollect->GetNode()).LocalMoveX(ButtonCollectRestX(), TweenTime);
+    ButtonPrestigeTweener = Animate(ButtonPrestige->GetNode()).LocalMoveX(ButtonPrestigeRestX(), TweenTime);
     MakeWayForSideBar(0);
 }
 

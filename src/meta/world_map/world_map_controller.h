@@ -102,6 +102,9 @@ public:
     void Zoom(float direction, bool pinching, std::optional<Vec2> focus = {});
     /// Keeps the zoomed picture over the whole screen.
     void preventScrollOut();
+    /// Zoomed in, the mines reach the screen's edges too, so the side tabs slide out of sight until the map is zoomed
+    /// all the way out again, where they stand on the beach along its edges.
+    void TuckTabsWhileZoomed();
     /// Scrolls the area into the middle, as far as the picture allows.
     void LookAt(const AreaInMap& area);
 
@@ -123,6 +126,11 @@ private:
     // Where the side-bar buttons rest; empty until first read, as 0 is a place like any other.
     std::optional<float> _ButtonCollectOriginalX;
     std::optional<float> _ButtonPrestigeOriginalX;
+    bool tabsTucked_ = false;
+    /// Where each side tab rests: at its original place, or out of sight while the map is zoomed in.
+    float ButtonCollectRestX();
+    float ButtonPrestigeRestX();
+    float TabTuckDistance() const;
 };
 
 }  // namespace vosk

@@ -24,6 +24,8 @@ constexpr Vec2 MapSize{1080, 3420};
 constexpr float SideBarWidth = 760;
 constexpr float HudHeight = 152;
 constexpr float DockHeight = 224;
+/// The middle of the map's room between the top bar and the bottom one, from the screen's.
+constexpr float BetweenTheBars = (DockHeight - HudHeight) / 2;
 /// Of the areas' pictures, so that five fit on an island with room between them.
 constexpr float AreaScale = 0.86F;
 
@@ -187,7 +189,7 @@ View SideTab(std::string_view icon, std::string caption, Tone tone, Vec2 edge) {
     return PushButton(tone,
                       Column({MenuIcon(icon, 72), Outlined(std::move(caption), Smallest)}).Spacing(0).Padding(tucked))
         .Size(156, 152)
-        .At(edge, {edge.x == 0 ? -SideTabTuck : SideTabTuck, 120});
+        .At(edge, {edge.x == 0 ? -SideTabTuck : SideTabTuck, BetweenTheBars});
 }
 
 }  // namespace
@@ -219,12 +221,12 @@ void WorldMapController::BuildView(Node& root) {
 
     const auto sideBar = [](View bar, Vec2 edge, float hidden) {
         return bar.Do([edge, hidden](Node& node) {
-            // Pinned to its edge of the screen under the top bar, and pushed out of it. At its tallest it reaches
-            // the bottom bar; it hangs from its top when it fits its list.
+            // Pinned to its edge of the screen between the bars, and pushed out of it. At its tallest it reaches
+            // from one bar to the other; when it fits a shorter list it keeps its middle by its tab.
             node.SetAnchors({edge.x, 0}, {edge.x, 1});
-            node.SetPivot({edge.x, 1});
+            node.SetPivot({edge.x, 0.5F});
             node.SetSizeDelta({SideBarWidth, -(HudHeight + DockHeight)});
-            node.SetAnchoredPosition({hidden, -HudHeight});
+            node.SetAnchoredPosition({hidden, BetweenTheBars});
         });
     };
     const auto endMarker = [](Vec2 edge) {

@@ -1,8 +1,10 @@
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "meta/world_map/pinch.h"
 #include "meta/world_map/world_map_controller.h"
+#include "shell/widgets/ui_button_controller.h"
 
 namespace vosk {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr float ZoomStep = 0.2F;
 /// A pinch moves in smaller steps, one for each fixed step of the engine.
 constexpr float PinchShare = 0.4F;
+/// A scale this close to the smallest counts as the smallest.
+constexpr float ScaleTolerance = 0.001F;
 
 /// Within ±`half`; a picture narrower than the screen stays in the middle.
 float Confine(float value, float half) {
@@ -46,6 +50,19 @@ void WorldMapController::Zoom(float direction, bool pinching, std::optional<Vec2
         viewPort->SetAnchoredPosition(local - (local - position) * (scale / before));
     }
     preventScrollOut();
+    TuckTabsWhileZoomed();
+}
+
+void WorldMapController::TuckTabsWhileZoomed() {
+    const bool zoomed = viewPort->Scale().x > minScale + ScaleTolerance;
+    if (zoomed == tabsTucked_) return;
+    tabsTucked_ = zoomed;
+    // An open side bar keeps its tab by its edge; closing it brings the tabs to where they now rest.
+    if (SideBarClickout->GetNode().IsActiveSelf()) return;
+    ButtonCollectTweener.Kill();
+    ButtonPrestigeTweener.Kill();
+    ButtonCollectTweener = Animate(ButtonCollect->GetNode()).LocalMoveX(ButtonCollectRestX(), TweenTime);
+    ButtonPrestigeTweener = Animate(ButtonPrestige->GetNode()).LocalMoveX(ButtonPrestigeRestX(), TweenTime);
 }
 
 void WorldMapController::preventScrollOut() {

@@ -30,7 +30,7 @@ constexpr float StratumStep = 0.9F;
 
 // What lies buried reads as rock behind the shafts: the small ore a little dimmed, the stones sunk in shadow.
 constexpr Color BuriedOre{0.86F, 0.82F, 0.9F, 1};
-constexpr Color BuriedStone{0.34F, 0.29F, 0.42F, 0.7F};
+constexpr Color BuriedStone{0.3F, 0.26F, 0.38F, 1};
 
 /// A whole number from `min` to `max`, both included.
 int Between(int min, int max) {

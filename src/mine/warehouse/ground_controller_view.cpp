@@ -7,8 +7,8 @@
 namespace vosk {
 namespace {
 
-// From the transporters' home, at the warehouse's left.
-constexpr Vec2 SignSpot{0.0F, 2.3F};
+// From the transporters' home, at the warehouse's left: over the work bar of one who unloads there, not on it.
+constexpr Vec2 SignSpot{0.0F, 2.75F};
 constexpr Vec2 SeatSpot{1.2F, 0.02F};  ///< In the doorway.
 
 }  // namespace

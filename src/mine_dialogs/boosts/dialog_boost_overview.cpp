@@ -26,6 +26,8 @@ void DialogBoostOverview::UpdateData() {
     for (const auto& [factor, remaining] : boosts.BoostItemRemainTime) figures.Items.emplace_back(factor, remaining);
     const BoostSum sum = BoostSum::Of(figures);
     LeftText->SetText(sum.Left);
+    // With no operator to show, the factors stand at the panel's edge instead of after an empty column.
+    LeftText->GetNode().SetActive(sum.Left.find_first_not_of('\n') != std::string::npos);
     MiddleText->SetText(sum.Middle);
     RightText->SetText(sum.Right);
 }

@@ -28,7 +28,7 @@ void DialogShop::BuildView(Node& root) {
                     })
                     .Spacing(24);
     View content = Column({ScrollList(shelves).Flex(), more}).Spacing(24);
-    DialogFrame({.title = DATA_TEXT::DIALOG_SHOP_TITLE, .height = 1600}, content).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_SHOP_TITLE, .height = ListDialogHeight(1600)}, content).Onto(root);
 }
 
 }  // namespace vosk

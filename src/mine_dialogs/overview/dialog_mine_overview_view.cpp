@@ -29,7 +29,7 @@ void DialogMineOverview::BuildView(Node& root) {
                         })
                         .Spacing(24);
     View content = Column({total.Spacing(24), list, activate}).Spacing(24);
-    DialogFrame({.title = DATA_TEXT::DIALOG_MINE_OVERVIEW_TITLE, .height = 1600}, content).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_MINE_OVERVIEW_TITLE, .height = ListDialogHeight(1600)}, content).Onto(root);
 }
 
 }  // namespace vosk

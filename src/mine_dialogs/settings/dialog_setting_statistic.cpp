@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/game.h"
+#include "shell/ui/frame.h"
 
 namespace vosk {
 namespace {
@@ -81,11 +82,15 @@ void DialogSettingStatistic::Update() {
     FitToBlocks(save.CurrentContinentUnlocked, mines);
 }
 
+float DialogSettingStatistic::Height() {
+    return ui::ListDialogHeight(1600);
+}
+
 void DialogSettingStatistic::FitToBlocks(int continents, int mines) {
     if (continents == _FittedContinents && mines == _FittedMines) return;
     _FittedContinents = continents;
     _FittedMines = mines;
-    List->FitBoxToContent(*Panel, Height);
+    List->FitBoxToContent(*Panel, Height());
 }
 
 }  // namespace vosk

@@ -39,8 +39,8 @@ public:
     engine::ScrollView* List = nullptr;
     /// The frame around the list.
     Node* Panel = nullptr;
-    /// At its tallest; it is only as tall as its list needs.
-    static constexpr float Height = 1600;
+    /// At its tallest, which a tall screen raises; it is only as tall as its list needs.
+    static float Height();
 
     static void BuildView(Node& root);
 

@@ -55,7 +55,7 @@ void DialogSettingStatistic::BuildView(Node& root) {
         ScrollList(Column(std::move(blocks)).Spacing(16)).Flex().Set<ScrollView>([&dialog](ScrollView& list) {
             dialog.List = &list;
         });
-    DialogFrame({.title = DATA_TEXT::DIALOG_SETTING_STATISTIC_TITLE, .height = DialogSettingStatistic::Height},
+    DialogFrame({.title = DATA_TEXT::DIALOG_SETTING_STATISTIC_TITLE, .height = DialogSettingStatistic::Height()},
                 Column({content}))
         .Onto(root);
     dialog.Panel = root.Find("Panel");

@@ -27,8 +27,8 @@ View Shelf(Vec2 cell = Card) {
     return Grid(3, cell).Named("Shelf");
 }
 
-/// The cell of a skill-point offer: as wide as the offer's card, so that its Buy button stays inside the card.
-constexpr Vec2 SkillCell{304, 432};
+/// The cell of a skill-point offer.
+constexpr Vec2 SkillCell{264, 432};
 
 View TestRow() {
     View buy = TextButton(PriceLabel(1), Tone::Green).Width(320).Add<IAPButton>().Set<IAPButton>([](IAPButton& button) {

@@ -40,7 +40,7 @@ void DialogFriend::BuildView(Node& root) {
                        .Spacing(32)
                        .Span(Center, 0, 80)
                        .As(FIELD(dialog.NoFriends))})
-            .Height(800),
+            .Height(ListDialogHeight(800)),
         Box({
                 Call("More friends, more income. Bring them along!", "invite", "Invite", FIELD(dialog.buttonInvite))
                     .As(FIELD(dialog.goInvite)),

@@ -1,5 +1,9 @@
 #include "shell/ui/frame.h"
 
+#include <algorithm>
+
+#include "engine/ui/screen.h"
+
 #include "shell/dialogs/background_dialog.h"
 #include "shell/dialogs/content_dialog.h"
 
@@ -49,6 +53,16 @@ View DialogFrame(const FrameDef& def, View content) {
 
         Box({Blur(frame), panel.Named("Panel").Width(def.width).At(Center, {0, -16})}).Onto(root);
     });
+}
+
+float TallScreenShare() {
+    constexpr float DesignHeight = 1920;
+    return std::clamp((engine::ScreenSize().y - DesignHeight) / (TallestScreen - DesignHeight), 0.0F, 1.0F);
+}
+
+float ListDialogHeight(float height) {
+    constexpr float MostGrowth = 360;
+    return height + MostGrowth * TallScreenShare();
 }
 
 View ScreenFrame(std::string title, std::string_view backdrop, View content) {

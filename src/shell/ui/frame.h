@@ -15,6 +15,13 @@ struct FrameDef {
 /// root.
 View DialogFrame(const FrameDef& def, View content);
 
+/// How much of the tallest screen's extra height this screen has: 0 at 1920 and below, 1 at 2340.
+float TallScreenShare();
+
+/// The height of a dialog, or of its list, where the list may hold more than it shows: `height` on the design's
+/// screen, and taller on a taller one, by up to 360 at 2340, so that the list shows more of itself there.
+float ListDialogHeight(float height);
+
 /// The height of the bar that `ScreenFrame` lays over the top of its content.
 inline constexpr float ScreenBarHeight = 152;
 

@@ -4,8 +4,8 @@
 
 namespace vosk {
 
-/// A strip at the top of the screen for as long as the game's progress does not reach the disk, which says why. Once
-/// it does again, a toast says so.
+/// A strip above the buttons at the foot of the screen for as long as the game's progress does not reach the disk,
+/// which says why. Once it does again, a toast says so.
 class SaveWarning : public Component {
 public:
     Node* Panel = nullptr;
