@@ -221,11 +221,11 @@ TEST_F(ManagerDialog, TheFrameFitsAShortListAndCutsALongOneThroughACard) {
     EXPECT_TRUE(dialog.EmptyList->IsActiveSelf());
 
     Hire(4);
-    EXPECT_FLOAT_EQ(frame.Size().y, DialogManager::Height);
+    EXPECT_FLOAT_EQ(frame.Size().y, DialogManager::Height());
     EXPECT_TRUE(cutThroughACard());
     Hire(5);  // Nine wait: the filter takes its share of the list.
     ASSERT_TRUE(dialog.FilterPanel->IsActiveSelf());
-    EXPECT_FLOAT_EQ(frame.Size().y, DialogManager::Height);
+    EXPECT_FLOAT_EQ(frame.Size().y, DialogManager::Height());
     EXPECT_TRUE(cutThroughACard());
     EXPECT_FLOAT_EQ(frame.LocalPosition().y, middle);
 }

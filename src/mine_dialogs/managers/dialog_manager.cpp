@@ -23,6 +23,7 @@
 #include "shell/dialogs/background_dialog.h"
 #include "shell/game.h"
 #include "shell/tutorial/tutorial_controller.h"
+#include "shell/ui/frame.h"
 #include "shell/widgets/coin_controller.h"
 #include "shell/widgets/ui_button_controller.h"
 
@@ -280,6 +281,10 @@ bool DialogManager::OnSellManager(const std::shared_ptr<ManagerSavegame>& record
     return true;
 }
 
+float DialogManager::Height() {
+    return ui::ListDialogHeight(1420);
+}
+
 void DialogManager::InitFilterPanel() {
     const auto effects = Roster().ManagerEffects();
     if (!effects.empty()) CurrentFilter = effects.front();
@@ -341,7 +346,7 @@ void DialogManager::CheckHideManagerFilter() {
 }
 
 void DialogManager::FitToList() {
-    ScrollRect->FitBoxToContent(*Panel, Height);
+    ScrollRect->FitBoxToContent(*Panel, Height());
 }
 
 }  // namespace vosk

@@ -31,9 +31,9 @@ public:
     UIButtonController* ButtonCloseDialog = nullptr;
     /// The frame, as tall as its list needs.
     Node* Panel = nullptr;
-    /// The frame at its tallest: a longer list is cut through a card, with or without the filter, so it plainly goes
-    /// on.
-    static constexpr float Height = 1420;
+    /// The frame at its tallest, which a tall screen raises: a longer list is cut through a card, with or without the
+    /// filter, so it plainly goes on.
+    static float Height();
     static constexpr float CardSpacing = 16;
 
     vosk::ManagerArea ManagerArea = vosk::ManagerArea::Corridor;

@@ -56,7 +56,7 @@ void DialogManager::BuildView(Node& root) {
                     .Spacing(24);
 
     View content = Column({seat, filterPanel, Ribbon(Outlined("Hired", Normal)), list, hire}).Spacing(16);
-    DialogFrame({.title = DATA_TEXT::DIALOG_CORRIDOR_MANAGER, .height = DialogManager::Height}, content).Onto(root);
+    DialogFrame({.title = DATA_TEXT::DIALOG_CORRIDOR_MANAGER, .height = DialogManager::Height()}, content).Onto(root);
     dialog.Panel = root.Find("Panel");
 }
 
