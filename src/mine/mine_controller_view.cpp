@@ -29,6 +29,7 @@ constexpr float BottomBarHeight = 144;
 /// From the top of the bar, on a screen whose bar is not deepened.
 constexpr float SecondRowTop = BarHeight + 8;
 constexpr float CashBounceRoom = 6;
+constexpr float SideColumnSpacing = 16;
 
 /// A piece that hangs from a corner of the top bar, so that it follows the bar when a tall screen deepens it.
 View Hang(Vec2 corner, View piece) {
@@ -48,6 +49,7 @@ T& Part(Node& parent, std::string name, Vec2 place = {}) {
 View IdleCounter(MineController& mine, MineBoostController& boosts);
 View MineName(MineController& mine);
 View LeftColumn(MineController& mine);
+View LowerLeftColumn(MineController& mine);
 View SideList(MineController& mine);
 
 View TopBar(MineController& mine, MineBoostController& boosts) {
@@ -141,11 +143,6 @@ View MineName(MineController& mine) {
 }
 
 View LeftColumn(MineController& mine) {
-    View expedition =
-        SideButton("expedition", Tone::Teal)
-            .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
-            .Hidden()
-            .As(FIELD(mine.ButtonExpedition));
     // The badge hides with its button while there is no chest. Chests fly to its place, which stays, so that the first
     // chest is seen to arrive.
     View chest = Box({
@@ -160,19 +157,35 @@ View LeftColumn(MineController& mine) {
                          mine.ButtonShowChest = &node.Add<vosk::ButtonShowChest>();
                          mine.ButtonShowChest->ChestCountText = node.Find("ChestCountText")->Get<Text>();
                      });
-    // Over the elevator's shaft, where only the cage passes; the rock face on the right stays in sight.
+    // Over the elevator's shaft, where only the cage passes; the rock face on the right stays in sight. It ends above
+    // the ground, so that the cage waiting at the top is seen and can be tapped.
     View column = Column({
                              SideButton("settings", Tone::Teal).Hidden().As(FIELD(mine.ButtonSetting)),
                              SideButton("friends", Tone::Teal).Hidden().As(FIELD(mine.ButtonFriends)),
                              chest,
-                             SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
-                             std::move(expedition),
-                             SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
                          })
-                      .Spacing(16)
+                      .Spacing(SideColumnSpacing)
                       .Width(SideButtonSide)
                       .At(TopLeft, {Margin, -128});
     return Hang(BottomLeft, std::move(column));
+}
+
+/// The rest of the left column stands on the bottom bar, over the elevator's shaft deep down.
+View LowerLeftColumn(MineController& mine) {
+    View expedition =
+        SideButton("expedition", Tone::Teal)
+            .With({Icon("check", 44).Hidden().Over(TopRight, {-4, -4}).As(FIELD(mine.ExpeditionCompleteIcon))})
+            .Hidden()
+            .As(FIELD(mine.ButtonExpedition));
+    return Column({
+                      SideButton("prestige", Tone::Purple).Hidden().As(FIELD(mine.ButtonPrestigeMine)),
+                      std::move(expedition),
+                      SideButton("laboratory", Tone::Teal).Hidden().As(FIELD(mine.ButtonLaboratory)),
+                  })
+        .Spacing(SideColumnSpacing)
+        .Width(SideButtonSide)
+        .Named("LowerColumn")
+        .At(BottomLeft, {Margin, BottomBarHeight + 24});
 }
 
 View SideList(MineController& mine) {
@@ -234,6 +247,7 @@ void BuildHud(Node& root, MineController& mine) {
     Box({
             TopBar(mine, boosts),
             CameraButtons(mine),
+            LowerLeftColumn(mine),
             BottomBar(mine),
             IconButton("video", 96).Hidden().As(FIELD(mine.ButtonVideoTest)).At(Center),
         })

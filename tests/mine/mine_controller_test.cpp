@@ -8,10 +8,15 @@
 #include "engine/world/camera.h"
 #include "engine/world/sprite_renderer.h"
 #include "mine/camera/scroll_camera.h"
+#include "mine/elevator/elevator_controller.h"
+#include "mine/elevator/elevator_worker_controller.h"
 #include "mine/mine_controller.h"
 #include "mine/scenery/surface_controller.h"
+#include "playtest/sight.h"
 #include "services/remote/remote_settings_handler.h"
 #include "shell/game.h"
+#include "shell/widgets/button_menu_hightlight.h"
+#include "shell/widgets/ui_button_controller.h"
 #include "support/game_test.h"
 
 namespace vosk {
@@ -229,6 +234,26 @@ TEST_P(MineOnPhone, TheTopBarCarriesItsContentInEveryState) {
         }
         EXPECT_GT((top - bottom) / place.Size().y, 0.6F) << state;
         Play("stop");
+    }
+}
+
+// In a new mine of a player who has every button of the HUD, the elevator waits at the surface for its first tap: no
+// button may stand on its operator.
+TEST_P(MineOnPhone, TheCageWaitingAtTheSurfaceIsInSight) {
+    Play(R"(include _late.play
+        set-state /CurrentMine 10
+        set-state /Mines/10 {"ContinentIndex":2,"MineIndex":0,"IdleCash":0,"ElevatorLevel":1,"GroundLevel":1,"CorridorLevel":[5,0]}
+        start
+        wait 2)");
+    const MineController& mine = *Game().MineController;
+    ASSERT_TRUE(mine.ButtonExpedition->GetNode().IsActive());
+    ASSERT_TRUE(mine.ButtonPrestigeMine->GetNode().IsActive());
+    const auto face = playtest::VisiblePart(*mine.ElevatorController->ElevatorWorkerController->GetNode().Find("Face"));
+    ASSERT_TRUE(face);
+    const Node& hud = *mine.TopMenu->GetNode().Parent();
+    for (const UIButtonController* button : hud.GetAllInChildren<UIButtonController>()) {
+        const Rect place = playtest::VisiblePart(button->GetNode()).value_or(Rect{});
+        EXPECT_TRUE(place.Intersection(*face).IsEmpty()) << button->GetNode().Path();
     }
 }
 
