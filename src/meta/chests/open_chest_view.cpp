@@ -99,7 +99,7 @@ void OpenChest::BuildView(Node& root) {
                          IconButton("arrow_right", 120).Over(Center, ArrowSpot()).As(FIELD(dialog.ButtonNext)),
                      })
                      .Height(620 + 240 * Tallness())
-                     .Span(Bottom, 260 + 60 * Tallness());
+                     .Span(Bottom, 260 + 280 * Tallness());
 
     View skip = Box({
                         Plate({Outlined("Tap to continue", Large)})

@@ -31,6 +31,8 @@ constexpr float StratumStep = 0.9F;
 // What lies buried reads as rock behind the shafts: the small ore a little dimmed, the stones sunk in shadow.
 constexpr Color BuriedOre{0.86F, 0.82F, 0.9F, 1};
 constexpr Color BuriedStone{0.3F, 0.26F, 0.38F, 1};
+/// How far the darkest band darkens its stones.
+constexpr float StoneSink = 0.5F;
 
 /// A whole number from `min` to `max`, both included.
 int Between(int min, int max) {
@@ -44,6 +46,14 @@ std::size_t Band(int tier) {
 
 float Width() {
     return CONST::SCREEN_WIDTH;
+}
+
+/// A stone sinks into the band it lies in: the darker the band, the darker the stone.
+Color StoneAt(float y) {
+    const int tier = std::clamp(static_cast<int>((TopTierY + mine_layout::TierHeight - y) / mine_layout::TierHeight), 0,
+                                UndergroundController::TierCount - 1);
+    const float shade = 1 - UndergroundController::BandWashTint(tier).a * StoneSink;
+    return {BuriedStone.r * shade, BuriedStone.g * shade, BuriedStone.b * shade, BuriedStone.a};
 }
 
 }  // namespace
@@ -149,7 +159,7 @@ Node& UndergroundController::Piece(Node& parent, float minScale, float maxScale,
     piece.SetRotation(static_cast<float>(Between(0, 359)));
     piece.SetScale(Rng().Float(minScale, maxScale));
     piece.SetLocalPosition(position);
-    piece.Get<SpriteRenderer>()->SetColor(&parent == BackgroundBigMineGroup ? BuriedStone : BuriedOre);
+    piece.Get<SpriteRenderer>()->SetColor(&parent == BackgroundBigMineGroup ? StoneAt(position.y) : BuriedOre);
     return piece;
 }
 
