@@ -22,7 +22,8 @@ using engine::Vec2;
     X(ActiveTexture)                                                                                                  \
     X(AttachShader)                                                                                                   \
     X(BindAttribLocation)                                                                                             \
-    X(BindBuffer) X(BindFramebuffer) X(BindTexture) X(BindVertexArray) X(BlendFunc) X(BufferData) X(BufferSubData)    \
+    X(BindBuffer)                                                                                                     \
+    X(BindFramebuffer) X(BindTexture) X(BindVertexArray) X(BlendFunc) X(BufferData) X(BufferSubData)                  \
         X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader)            \
             X(DeleteFramebuffers) X(DeleteShader) X(DeleteTextures) X(Disable) X(DrawElements) X(Enable)              \
                 X(EnableVertexAttribArray) X(Finish) X(FramebufferTexture2D) X(GenBuffers) X(GenFramebuffers)         \
@@ -68,6 +69,22 @@ void main() { pixel = texture(page, texel); }
 };
 
 constexpr std::uint32_t White = 0xFFFFFFFF;
+
+/// The display keeps pictures with blue first, in which order its software driver has quicker ways for them.
+std::vector<std::uint8_t> BlueFirst(const void* pixels, int width, int height, int pitch) {
+    std::vector<std::uint8_t> swapped(static_cast<std::size_t>(width) * height * 4);
+    std::uint8_t* to = swapped.data();
+    for (int row = 0; row < height; ++row) {
+        const auto* from = static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch;
+        for (int column = 0; column < width; ++column, from += 4, to += 4) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+            to[3] = from[3];
+        }
+    }
+    return swapped;
+}
 
 /// Where the driver reads, `bytes` into the buffer that is bound.
 const void* InBuffer(std::size_t bytes) {
@@ -159,11 +176,16 @@ void GlRenderer::ContextRelease::operator()(void* context) const {
 }
 
 GlRenderer::GlRenderer(SDL_Window* window) : Renderer(window) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    // The attributes are put back as they were, so that a renderer of SDL's, if this one fails, asks for what it needs.
+    constexpr std::array asked{std::pair{SDL_GL_CONTEXT_PROFILE_MASK, static_cast<int>(SDL_GL_CONTEXT_PROFILE_CORE)},
+                               std::pair{SDL_GL_CONTEXT_MAJOR_VERSION, 3}, std::pair{SDL_GL_CONTEXT_MINOR_VERSION, 3}};
+    std::array<int, asked.size()> before{};
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        SDL_GL_GetAttribute(asked[i].first, &before[i]);
+        SDL_GL_SetAttribute(asked[i].first, asked[i].second);
+    }
     context_.reset(SDL_GL_CreateContext(window));
-    SDL_GL_ResetAttributes();  // So that a renderer of SDL's, if this one fails, asks for what it needs.
+    for (std::size_t i = 0; i < asked.size(); ++i) SDL_GL_SetAttribute(asked[i].first, before[i]);
     if (!context_) Fail("no OpenGL 3.3 context");
     Activate();
     SDL_GL_SetSwapInterval(0);  // The game keeps its own pace.
@@ -508,8 +530,9 @@ void GlRenderer::Refresh(Loaded& loaded, const engine::Texture& texture) {
         const std::size_t pitch = static_cast<std::size_t>(texture.width) * BytesPerPixel;
         gl_->texture = loaded.texture;
         gl_->BindTexture(GL_TEXTURE_2D, loaded.texture);
-        gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                           texture.rgba.data() + top * pitch);
+        const std::vector<std::uint8_t> swapped =
+            BlueFirst(texture.rgba.data() + top * pitch, texture.width, rows, static_cast<int>(pitch));
+        gl_->TexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.width, rows, GL_BGRA, GL_UNSIGNED_BYTE, swapped.data());
     }
     texture.changedTop = texture.changedBottom = 0;
     loaded.revision = texture.revision;
@@ -525,9 +548,10 @@ unsigned GlRenderer::UploadTexture(const void* pixels, int width, int height, in
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_->PixelStorei(GL_UNPACK_ROW_LENGTH, pitch / BytesPerPixel);
-    gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    gl_->PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const std::vector<std::uint8_t> swapped =
+        pixels ? BlueFirst(pixels, width, height, pitch) : std::vector<std::uint8_t>();
+    gl_->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                    pixels ? swapped.data() : nullptr);
     return texture;
 }
 

@@ -65,6 +65,8 @@ Window::VideoSystem::~VideoSystem() {
 Window::Window(Kind kind, std::optional<Vec2> size) : video_(kind), handle_(nullptr, SDL_DestroyWindow) {
     if (!size) size = SizeForDisplay();
     screen_ = Viewport::ScreenFor(*size);
+    // Nothing is drawn with depth; a depth buffer would only keep the software driver off its quicker ways.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     handle_.reset(SDL_CreateWindow("Vosk Mines", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size->x),
                                    Round(size->y),
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
