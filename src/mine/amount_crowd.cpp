@@ -19,8 +19,11 @@ Rect Around(const CoinController& amount) {
     return {box.min - Vec2{Gap, Gap}, box.max + Vec2{Gap, Gap}};
 }
 
+/// One that has faded past half, as a rising delivery does, is too faint to hide what it passes.
+constexpr float Faint = 0.5F;
+
 bool Shown(const CoinController& amount) {
-    return amount.GetNode().IsActive() && amount.CoinText().GetColor().a > 0;
+    return amount.GetNode().IsActive() && amount.CoinText().GetColor().a >= Faint;
 }
 
 }  // namespace
