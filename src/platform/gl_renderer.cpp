@@ -18,19 +18,56 @@ using engine::DrawList;
 using engine::Vec2;
 
 // The entry points that the renderer calls.
-#define VOSK_GL_FUNCTIONS(X)                                                                                          \
-    X(ActiveTexture)                                                                                                  \
-    X(AttachShader)                                                                                                   \
-    X(BindAttribLocation)                                                                                             \
-    X(BindBuffer)                                                                                                     \
-    X(BindFramebuffer) X(BindTexture) X(BindVertexArray) X(BlendFunc) X(BufferData) X(BufferSubData)                  \
-        X(CheckFramebufferStatus) X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram) X(CreateShader)            \
-            X(DeleteFramebuffers) X(DeleteShader) X(DeleteTextures) X(Disable) X(DrawElements) X(Enable)              \
-                X(EnableVertexAttribArray) X(Finish) X(FramebufferTexture2D) X(GenBuffers) X(GenFramebuffers)         \
-                    X(GenTextures) X(GenVertexArrays) X(GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog)        \
-                        X(GetShaderiv) X(GetUniformLocation) X(LinkProgram) X(PixelStorei) X(ReadPixels) X(Scissor)   \
-                            X(ShaderSource) X(TexImage2D) X(TexParameteri) X(TexSubImage2D) X(Uniform1i) X(Uniform4f) \
-                                X(UseProgram) X(VertexAttribPointer) X(Viewport)
+// clang-format off
+#define VOSK_GL_FUNCTIONS(X) \
+    X(ActiveTexture) \
+    X(AttachShader) \
+    X(BindAttribLocation) \
+    X(BindBuffer) \
+    X(BindFramebuffer) \
+    X(BindTexture) \
+    X(BindVertexArray) \
+    X(BlendFunc) \
+    X(BufferData) \
+    X(BufferSubData) \
+    X(CheckFramebufferStatus) \
+    X(Clear) \
+    X(ClearColor) \
+    X(CompileShader) \
+    X(CreateProgram) \
+    X(CreateShader) \
+    X(DeleteFramebuffers) \
+    X(DeleteShader) \
+    X(DeleteTextures) \
+    X(Disable) \
+    X(DrawElements) \
+    X(Enable) \
+    X(EnableVertexAttribArray) \
+    X(Finish) \
+    X(FramebufferTexture2D) \
+    X(GenBuffers) \
+    X(GenFramebuffers) \
+    X(GenTextures) \
+    X(GenVertexArrays) \
+    X(GetProgramInfoLog) \
+    X(GetProgramiv) \
+    X(GetShaderInfoLog) \
+    X(GetShaderiv) \
+    X(GetUniformLocation) \
+    X(LinkProgram) \
+    X(PixelStorei) \
+    X(ReadPixels) \
+    X(Scissor) \
+    X(ShaderSource) \
+    X(TexImage2D) \
+    X(TexParameteri) \
+    X(TexSubImage2D) \
+    X(Uniform1i) \
+    X(Uniform4f) \
+    X(UseProgram) \
+    X(VertexAttribPointer) \
+    X(Viewport)
+// clang-format on
 
 constexpr const char* VertexShader = R"(#version 330 core
 uniform vec4 transform;

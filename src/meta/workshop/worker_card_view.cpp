@@ -21,7 +21,7 @@ void WorkerCard::BuildView(Node& root) {
                 Icon("check", 84).Over(TopRight, {-36, -40}).As(FIELD(card.check)),
                 Plate({Outlined({}, 34).As(FIELD(card.TextSecondaryEffect))})
                     .Height(56)
-                    .Over(TopRight, {-64, -246})
+                    .At(TopRight, {-14, -218})  // Grows to the left, over the portrait, and stays on the card.
                     .Hidden(),
                 // The parts a chest gave, on the frame's top edge, clear of the portrait.
                 Outlined({}, Large).Tint(Sunny).Over(Top, {0, 14}).Hidden().As(FIELD(card.textCount)),
