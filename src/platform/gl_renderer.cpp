@@ -545,18 +545,9 @@ unsigned GlRenderer::Find(const engine::Texture& texture, bool reduced) {
 }
 
 GlRenderer::Loaded GlRenderer::Load(const engine::Texture& texture) {
-    const auto upload = [this](const engine::Texture& from) {
-        return UploadTexture(from.rgba.data(), from.width, from.height, from.width * BytesPerPixel, true);
-    };
-    if (texture.file.empty()) {
-        texture.changedTop = texture.changedBottom = 0;
-        return {.texture = upload(texture), .revision = texture.revision};
-    }
-    const Surface page = LoadPage(texture.file);
-    Loaded loaded{.texture = UploadTexture(page->pixels, page->w, page->h, page->pitch, true),
-                  .revision = texture.revision};
-    if (std::min(page->w, page->h) >= DrawList::Reduction) loaded.reduced = upload(Reduce(*page));
-    return loaded;
+    return LoadTexture<Loaded>(texture, [this](const void* pixels, int width, int height, int pitch) {
+        return UploadTexture(pixels, width, height, pitch, true);
+    });
 }
 
 void GlRenderer::Refresh(Loaded& loaded, const engine::Texture& texture) {

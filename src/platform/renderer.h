@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -9,8 +10,8 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/screen.h"
+#include "platform/surface.h"
 
-struct SDL_Surface;
 struct SDL_Window;
 
 namespace vosk {
@@ -69,6 +70,22 @@ protected:
     static Surface LoadPage(const std::string& file);
     /// Averages each square of `DrawList::Reduction` texels, which is sound because they are premultiplied.
     static engine::Texture Reduce(const SDL_Surface& page);
+    /// Sends a texture to the display through `upload(pixels, width, height, pitch)`: a picture made while the game
+    /// runs as it is, an atlas page from its file, with its reduced copy.
+    template <class Loaded, class Upload>
+    static Loaded LoadTexture(const engine::Texture& texture, const Upload& upload) {
+        const auto send = [&upload](const engine::Texture& from) {
+            return upload(from.rgba.data(), from.width, from.height, from.width * BytesPerPixel);
+        };
+        if (texture.file.empty()) {
+            texture.changedTop = texture.changedBottom = 0;
+            return {.texture = send(texture), .revision = texture.revision};
+        }
+        const Surface page = LoadPage(texture.file);
+        Loaded loaded{.texture = upload(page->pixels, page->w, page->h, page->pitch), .revision = texture.revision};
+        if (std::min(page->w, page->h) >= engine::DrawList::Reduction) loaded.reduced = send(Reduce(*page));
+        return loaded;
+    }
     static std::span<const int> IndicesOf(const engine::DrawList& list, const engine::DrawList::Command& command) {
         return std::span(list.indices).subspan(command.firstIndex, command.indexCount);
     }

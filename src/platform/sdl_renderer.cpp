@@ -198,18 +198,9 @@ SDL_Texture* SdlRenderer::Find(const engine::Texture& texture, bool reduced) {
 }
 
 SdlRenderer::Loaded SdlRenderer::Load(const engine::Texture& texture) {
-    const auto upload = [this](const engine::Texture& from) {
-        return Upload(from.rgba.data(), from.width, from.height, from.width * BytesPerPixel);
-    };
-    if (texture.file.empty()) {
-        texture.changedTop = texture.changedBottom = 0;
-        return {.texture = upload(texture), .revision = texture.revision};
-    }
-
-    const Surface page = LoadPage(texture.file);
-    Loaded loaded{.texture = Upload(page->pixels, page->w, page->h, page->pitch), .revision = texture.revision};
-    if (std::min(page->w, page->h) >= DrawList::Reduction) loaded.reduced = upload(Reduce(*page));
-    return loaded;
+    return LoadTexture<Loaded>(texture, [this](const void* pixels, int width, int height, int pitch) {
+        return Upload(pixels, width, height, pitch);
+    });
 }
 
 void SdlRenderer::Refresh(Loaded& loaded, const engine::Texture& texture) {

@@ -66,44 +66,38 @@ float UndergroundController::RockY(int shafts) {
     return TierY(shafts) - RockBelowTier;
 }
 
+namespace {
+
+/// Every five shafts the rock turns: from the topsoil's own colour through a warm clay, a cold slate and a violet stone
+/// to the near-black, bluish rock of the deep, so that no depth looks like another.
+struct Stratum {
+    Color rockTint;  ///< Of the rock beside a gallery.
+    const char* art;
+    /// Laid over the rock of any continent, it turns it the way `rockTint` turns the rock beside a gallery.
+    Color washTint;
+};
+
+constexpr std::array<Stratum, 6> Strata{{
+    {{1, 1, 1, 1}, nullptr, {0, 0, 0, 0}},
+    {{0.94F, 0.84F, 0.8F, 1}, "Images/Gameplay/Underground/stratum_1", {0.55F, 0.24F, 0.14F, 0.24F}},
+    {{0.76F, 0.8F, 0.9F, 1}, "Images/Gameplay/Underground/stratum_2", {0.24F, 0.3F, 0.44F, 0.4F}},
+    {{0.72F, 0.64F, 0.88F, 1}, "Images/Gameplay/Underground/stratum_3", {0.32F, 0.17F, 0.46F, 0.44F}},
+    {{0.56F, 0.5F, 0.82F, 1}, "Images/Gameplay/Underground/stratum_4", {0.08F, 0.1F, 0.3F, 0.46F}},
+    {{0.42F, 0.4F, 0.68F, 1}, "Images/Gameplay/Underground/stratum_5", {0.05F, 0.04F, 0.1F, 0.62F}},
+}};
+
+}  // namespace
+
 Color UndergroundController::RockTint(int tier) {
-    // Every five shafts the rock turns: from the topsoil's own colour through a warm clay, a cold slate and a violet
-    // stone to the near-black, bluish rock of the deep, so that no depth looks like another.
-    constexpr std::array<Color, 6> Bands{{
-        {1, 1, 1, 1},
-        {0.94F, 0.84F, 0.8F, 1},
-        {0.76F, 0.8F, 0.9F, 1},
-        {0.72F, 0.64F, 0.88F, 1},
-        {0.56F, 0.5F, 0.82F, 1},
-        {0.42F, 0.4F, 0.68F, 1},
-    }};
-    return Bands[Band(tier)];
+    return Strata[Band(tier)].rockTint;
 }
 
 const char* UndergroundController::StratumArt(int tier) {
-    constexpr std::array<const char*, 6> Strata{
-        nullptr,
-        "Images/Gameplay/Underground/stratum_1",
-        "Images/Gameplay/Underground/stratum_2",
-        "Images/Gameplay/Underground/stratum_3",
-        "Images/Gameplay/Underground/stratum_4",
-        "Images/Gameplay/Underground/stratum_5",
-    };
-    return Strata[Band(tier)];
+    return Strata[Band(tier)].art;
 }
 
 Color UndergroundController::BandWashTint(int tier) {
-    // Laid over the rock of any continent, each turns it the way the band's tint turns the rock beside a gallery:
-    // a warm clay, a cold slate, a violet stone, the bluish deep and the near-black bottom.
-    constexpr std::array<Color, 6> Washes{{
-        {0, 0, 0, 0},
-        {0.55F, 0.24F, 0.14F, 0.24F},
-        {0.24F, 0.3F, 0.44F, 0.4F},
-        {0.32F, 0.17F, 0.46F, 0.44F},
-        {0.08F, 0.1F, 0.3F, 0.46F},
-        {0.05F, 0.04F, 0.1F, 0.62F},
-    }};
-    return Washes[Band(tier)];
+    return Strata[Band(tier)].washTint;
 }
 
 void UndergroundController::Start() {
