@@ -49,6 +49,12 @@ private:
         std::int16_t left, top, right, bottom;
     };
 
+    /// Whether the quad of corners `quad`, drawn as triangles 0-1-2 and 0-2-3, is an upright box over which texture
+    /// coordinates change evenly, all of one colour.
+    static bool IsUpright(const std::array<engine::DrawList::Vertex, 4>& quad);
+    /// Adds the part of such a quad inside `bounds` to `vertices`, as two triangles.
+    static void ClipUpright(const std::array<engine::DrawList::Vertex, 4>& quad, const engine::Rect& bounds,
+                            std::vector<engine::DrawList::Vertex>& vertices);
     /// Mixes `hash` into the tiles that `box` touches.
     void Stamp(const Box& box, std::uint64_t hash);
     static bool Touches(const Box& box, const SDL_Rect& area) {
