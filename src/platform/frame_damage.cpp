@@ -69,6 +69,13 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
+void Triangles::AddFan(std::span<const DrawList::Vertex> corners) {
+    const int first = base + static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
 SDL_Rect PixelArea(const engine::Rect& bounds, engine::Vec2 scale, engine::Vec2 size) {
     const engine::Rect area = engine::Rect{bounds.min * scale, bounds.max * scale}.Intersection({{}, size});
     const int x = static_cast<int>(area.min.x);
@@ -138,7 +145,7 @@ const std::vector<SDL_Rect>& FrameDamage::Update(const DrawList& list, engine::V
 }
 
 void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector<SDL_Rect>& areas, engine::Vec2 scale,
-                      std::vector<DrawList::Vertex>& vertices) const {
+                      Triangles& out) const {
     const auto inDesign = [&](const SDL_Rect& area) {
         const auto at = [](int pixels, float perDesign) { return static_cast<float>(pixels) / perDesign; };
         return engine::Rect{{at(area.x, scale.x), at(area.y, scale.y)},
@@ -177,13 +184,15 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
         for (; reached != 0; reached &= reached - 1) {
             const SDL_Rect& area = areas[std::countr_zero(reached)];
             if (!Touches(box, area)) continue;
-            if (contains(area, box)) {
-                vertices.insert(vertices.end(), triangles.begin(), triangles.begin() + count);
+            if (contains(area, box) && pair) {
+                out.AddQuad(triangles[0], triangles[1], triangles[2], triangles[5]);
+            } else if (contains(area, box)) {
+                out.AddFan(std::span(triangles).first(3));
             } else if (upright) {
-                ClipUpright({triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), vertices);
+                ClipUpright({triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), out);
             } else {
                 for (int i = 0; i < count; i += 3) {
-                    Clip({triangles[i], triangles[i + 1], triangles[i + 2]}, inDesign(area), vertices);
+                    Clip({triangles[i], triangles[i + 1], triangles[i + 2]}, inDesign(area), out);
                 }
             }
         }
@@ -203,7 +212,7 @@ bool FrameDamage::IsUpright(const std::array<DrawList::Vertex, 4>& quad) {
 }
 
 void FrameDamage::ClipUpright(const std::array<DrawList::Vertex, 4>& quad, const engine::Rect& bounds,
-                              std::vector<DrawList::Vertex>& vertices) {
+                              Triangles& triangles) {
     const auto& [a, b, c, d] = quad;
     const engine::Rect box =
         engine::Rect{{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}}.Intersection(
@@ -223,13 +232,11 @@ void FrameDamage::ClipUpright(const std::array<DrawList::Vertex, 4>& quad, const
         placed.v = a.v + tx * (alongX.v - a.v) + ty * (alongY.v - a.v);
         return placed;
     };
-    const DrawList::Vertex first = place(a);
-    const DrawList::Vertex third = place(c);
-    vertices.insert(vertices.end(), {first, place(b), third, first, third, place(d)});
+    triangles.AddQuad(place(a), place(b), place(c), place(d));
 }
 
 void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
-                       std::vector<DrawList::Vertex>& vertices) {
+                       Triangles& triangles) {
     // Each side of the bounds in turn cuts off what lies beyond it; a triangle keeps at most seven corners.
     constexpr std::size_t Most = 8;
     std::array<DrawList::Vertex, Most> corners{};
@@ -270,9 +277,7 @@ void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const en
         corners.swap(kept);
         count = keeping;
     }
-    for (std::size_t i = 2; i < count; ++i) {
-        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
-    }
+    triangles.AddFan(std::span(corners).first(count));
 }
 
 void FrameDamage::Stamp(const Box& box, std::uint64_t hash) {
