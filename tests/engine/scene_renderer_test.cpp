@@ -115,6 +115,24 @@ TEST_F(SceneRendererTest, EveryKindOfChangeBringsACulledSubtreeBack) {
     }
 }
 
+TEST_F(SceneRendererTest, AChangeInALongRowKeepsWhatItsOtherChildrenDraw) {
+    Node& row = AddBox(*world, {});
+    std::vector<Node*> squares;
+    for (int i = 0; i < 5; ++i) squares.push_back(&AddSprite(row, 'a', 0, {0, i == 0 ? 0.0F : 30.0F}));
+    EXPECT_EQ(Draw().vertices.size(), 4U);
+
+    squares[2]->SetLocalY(1);
+    EXPECT_EQ(Draw().vertices.size(), 8U);
+    squares[0]->SetLocalY(30);
+    EXPECT_EQ(Draw().vertices.size(), 4U);
+    squares[3]->SetLocalY(-1);
+    squares[2]->SetActive(false);
+    EXPECT_EQ(Draw().vertices.size(), 4U);
+    squares[2]->SetActive(true);
+    squares[4]->SetLocalY(2);
+    EXPECT_EQ(Draw().vertices.size(), 12U);
+}
+
 TEST_F(SceneRendererTest, ALabelIsSetOnlyWhenSeenAndChanged) {
     auto& label = AddBox(*world, {0, -50}).Add<Text>("10");
     Draw();
