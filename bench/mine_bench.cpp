@@ -1,11 +1,13 @@
 // What a frame of the mine costs: its update and draw list, and its drawing at 720x1280, against a reference load of
-// two full-screen layers and 1,500 rotated quads in one call. The shown frames count the processor time of every
+// two full-screen layers and 1,500 rotated quads in one call, which turn a little each frame, so that all of it is
+// drawn again each time. The shown frames count the processor time of every
 // thread, the display driver's too, in a small window at 540x960.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -118,28 +120,33 @@ void DrawReference(benchmark::State& state, engine::Vec2 size) {
     const engine::Sprite& layer = *engine::FindSprite("Images/Gameplay/Continent/Grass/asset_background");
     Raster raster(size);
 
-    engine::DrawList list;
-    list.screenSize = engine::Vec2{1080, 1920};
-    list.pixelScale = raster.renderer->PixelScale();
-    const auto command = [&list](const engine::Texture* texture, int first) {
-        list.commands.push_back(
-            {.texture = texture, .firstIndex = first, .indexCount = static_cast<int>(list.indices.size()) - first});
-    };
-    for (int i = 0; i < 2; ++i) {
+    // Frame by frame the quads turn to and fro, so that all of each frame is drawn again.
+    std::array<engine::DrawList, 2> lists;
+    for (std::size_t turn = 0; turn < lists.size(); ++turn) {
+        engine::DrawList& list = lists[turn];
+        list.screenSize = engine::Vec2{1080, 1920};
+        list.pixelScale = raster.renderer->PixelScale();
+        const auto command = [&list](const engine::Texture* texture, int first) {
+            list.commands.push_back(
+                {.texture = texture, .firstIndex = first, .indexCount = static_cast<int>(list.indices.size()) - first});
+        };
+        for (int i = 0; i < 2; ++i) {
+            const int first = static_cast<int>(list.indices.size());
+            Quad(list, {540, 960}, {1080, 1920}, 0, layer.uv);
+            command(layer.texture, first);
+        }
         const int first = static_cast<int>(list.indices.size());
-        Quad(list, {540, 960}, {1080, 1920}, 0, layer.uv);
-        command(layer.texture, first);
+        for (int i = 0; i < 1500; ++i) {
+            const engine::Vec2 at{static_cast<float>((i * 37) % 1080), static_cast<float>((i * 53) % 1920)};
+            Quad(list, at, {48, 48}, static_cast<float>(i % 360 + turn), picture.uv);
+        }
+        command(picture.texture, first);
     }
-    const int first = static_cast<int>(list.indices.size());
-    for (int i = 0; i < 1500; ++i) {
-        const engine::Vec2 at{static_cast<float>((i * 37) % 1080), static_cast<float>((i * 53) % 1920)};
-        Quad(list, at, {48, 48}, static_cast<float>(i % 360), picture.uv);
-    }
-    command(picture.texture, first);
 
-    for (int i = 0; i < WarmUpFrames; ++i) raster.Draw(list);
-    for (auto _ : state) raster.Draw(list);
-    state.counters["draw_calls"] = DrawCalls(list);
+    std::size_t frame = 0;
+    for (int i = 0; i < WarmUpFrames; ++i) raster.Draw(lists[frame++ % lists.size()]);
+    for (auto _ : state) raster.Draw(lists[frame++ % lists.size()]);
+    state.counters["draw_calls"] = DrawCalls(lists[0]);
 }
 
 void Raster_reference(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace vosk {
 namespace {
@@ -28,6 +29,7 @@ using engine::Vec2;
     X(BindTexture) \
     X(BindVertexArray) \
     X(BlendFunc) \
+    X(BlitFramebuffer) \
     X(BufferData) \
     X(BufferSubData) \
     X(CheckFramebufferStatus) \
@@ -106,6 +108,8 @@ void main() { pixel = texture(page, texel); }
 };
 
 constexpr std::uint32_t White = 0xFFFFFFFF;
+/// `GlRenderer::Gl::target` while the window is drawn on; -2 is none that is known.
+constexpr int WindowTarget = -3;
 
 /// The display keeps pictures with blue first, in which order its software driver has quicker ways for them.
 std::vector<std::uint8_t> BlueFirst(const void* pixels, int width, int height, int pitch) {
@@ -212,7 +216,7 @@ void GlRenderer::ContextRelease::operator()(void* context) const {
     SDL_GL_DeleteContext(context);
 }
 
-GlRenderer::GlRenderer(SDL_Window* window) : Renderer(window) {
+GlRenderer::GlRenderer(SDL_Window* window, Redraw redraw) : Renderer(window), redraw_(redraw) {
     // The attributes are put back as they were, so that a renderer of SDL's, if this one fails, asks for what it needs.
     constexpr std::array asked{std::pair{SDL_GL_CONTEXT_PROFILE_MASK, static_cast<int>(SDL_GL_CONTEXT_PROFILE_CORE)},
                                std::pair{SDL_GL_CONTEXT_MAJOR_VERSION, 3}, std::pair{SDL_GL_CONTEXT_MINOR_VERSION, 3}};
@@ -262,47 +266,88 @@ void GlRenderer::Render(const DrawList& list) {
         gl_->DeleteTextures(entry.second.reduced ? 2 : 1, names.data());
         return true;
     });
+    // Every texture of the frame stays, and stays up to date, whether or not it is drawn again.
+    for (const DrawList::Command& command : list.commands) {
+        if (command.texture) Find(*command.texture, command.reduced);
+    }
 
-    const std::vector<SheetMask>& sheetMasks = LayOutSheet(list);
-    Upload(list, sheetMasks);
-    DrawSheet(list, sheetMasks);
-
+    if (redraw_ == Redraw::Whole || canvas_.framebuffer == 0) damage_.Forget();
+    const std::vector<SDL_Rect>& areas = damage_.Update(list, Scale(), viewportSize_);
     const SDL_Rect viewport = Viewport();
-    Target(0, viewport);
-    Scissor(nullptr);
-    gl_->ClearColor(BarColor.r / 255.0F, BarColor.g / 255.0F, BarColor.b / 255.0F, 1);
-    gl_->Clear(GL_COLOR_BUFFER_BIT);
-    Transform(Scale());
+    if (!areas.empty()) {
+        maskEnds_.assign(list.commands.size(), list.commands.size());
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < list.commands.size(); ++i) {
+            const DrawList::Command::Kind kind = list.commands[i].kind;
+            if (kind == DrawList::Command::Kind::BeginMask) open.push_back(i);
+            if (kind == DrawList::Command::Kind::EndMask && !open.empty()) {
+                maskEnds_[open.back()] = i;
+                open.pop_back();
+            }
+        }
+        const std::vector<SheetMask>& sheetMasks = LayOutSheet(list);
+        Upload(list, sheetMasks, areas);
+        DrawSheet(list, sheetMasks, areas);
+        DrawFrame(list, sheetMasks);
+    }
+    Show(viewport);
+}
 
-    std::vector<SDL_Rect> areas;  // Of the masks open, outermost first.
+void GlRenderer::DrawFrame(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
+    Target(0);
+    Transform(Scale());
+    Scissor(nullptr);
+    if (ground_.count == 0) {
+        gl_->ClearColor(BarColor.r / 255.0F, BarColor.g / 255.0F, BarColor.b / 255.0F, 1);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+    } else {
+        DrawFill(ground_, Blend::None);
+    }
+    int depth = 0;
     auto sheetMask = sheetMasks.begin();
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const DrawList::Command& command = list.commands[i];
         if (sheetMask != sheetMasks.end() && sheetMask->begin == i) {
-            DrawCopy(layers_.front());
+            DrawCopy(layers_.front(), copies_[i]);
             i = sheetMask++->end;
             continue;
         }
         switch (command.kind) {
-            case DrawList::Command::Kind::Draw: Draw(list, command, Blend::Over); break;
+            case DrawList::Command::Kind::Draw: Draw(list, command, Blend::Over, pieces_[i]); break;
             case DrawList::Command::Kind::BeginMask:
-                areas.push_back(LayerArea(command.bounds));
-                Target(static_cast<int>(areas.size()), viewport);
-                Scissor(&areas.back());
-                gl_->ClearColor(0, 0, 0, 0);
-                gl_->Clear(GL_COLOR_BUFFER_BIT);
+                if (pieces_[i].count == 0) {
+                    i = maskEnds_[i];  // Nothing of it is drawn again, nor of the masks inside it.
+                    while (sheetMask != sheetMasks.end() && sheetMask->begin < i) ++sheetMask;
+                    break;
+                }
+                Target(++depth);
+                DrawFill(pieces_[i], Blend::None);
                 break;
-            case DrawList::Command::Kind::EndMask: {
-                Draw(list, command, Blend::Multiply);
-                const Layer& layer = layers_[areas.size()];
-                areas.pop_back();
-                Target(static_cast<int>(areas.size()), viewport);
-                Scissor(areas.empty() ? nullptr : &areas.back());
-                DrawCopy(layer);
+            case DrawList::Command::Kind::EndMask:
+                if (depth == 0) break;  // One that never began.
+                Draw(list, command, Blend::Multiply, pieces_[i]);
+                Target(--depth);
+                DrawCopy(layers_[depth + 1], copies_[i]);
                 break;
-            }
         }
     }
+}
+
+void GlRenderer::Show(const SDL_Rect& viewport) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
+    gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_->target = WindowTarget;
+    Scissor(nullptr);
+    if (viewport.w != width || viewport.h != height) {
+        gl_->ClearColor(BarColor.r / 255.0F, BarColor.g / 255.0F, BarColor.b / 255.0F, 1);
+        gl_->Clear(GL_COLOR_BUFFER_BIT);
+    }
+    const int bottom = height - viewport.y - viewport.h;
+    gl_->BlitFramebuffer(0, 0, viewport.w, viewport.h, viewport.x, bottom, viewport.x + viewport.w, bottom + viewport.h,
+                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlRenderer::Present() {
@@ -317,16 +362,12 @@ void GlRenderer::Finish() {
 
 engine::Texture GlRenderer::ReadPixels() {
     Activate();
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
     const SDL_Rect viewport = Viewport();
-    Target(0, viewport);
+    Target(0);
     engine::Texture picture{.width = viewport.w, .height = viewport.h};
     const std::size_t pitch = static_cast<std::size_t>(picture.width) * BytesPerPixel;
     std::vector<std::uint8_t> rows(pitch * picture.height);
-    gl_->ReadPixels(viewport.x, height - viewport.y - viewport.h, viewport.w, viewport.h, GL_RGBA, GL_UNSIGNED_BYTE,
-                    rows.data());
+    gl_->ReadPixels(0, 0, viewport.w, viewport.h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     // The driver's rows run from the bottom up.
     picture.rgba.resize(rows.size());
     for (int row = 0; row < picture.height; ++row) {
@@ -339,73 +380,131 @@ void GlRenderer::Activate() {
     if (SDL_GL_GetCurrentContext() != context_.get()) SDL_GL_MakeCurrent(window_, context_.get());
 }
 
-void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
-    // The copies follow the frame's order of drawing: a sheet mask's where it begins, any other's where it ends.
-    copyVertices_.clear();
-    copyIndices_.clear();
-    nextCopy_ = 0;
+void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& sheetMasks,
+                        const std::vector<SDL_Rect>& areas) {
+    // After the list's own vertices and indices come those made here, each once, in the order they are drawn.
+    extraVertices_.clear();
+    extraIndices_.clear();
+    pieces_.assign(list.commands.size(), {});
+    copies_.assign(list.commands.size(), {});
     const auto firstVertex = static_cast<int>(list.vertices.size());
-    const Vec2 size = viewportSize_;
-    const auto addCopy = [&](const SDL_Rect& from, const SDL_Rect& to) {
-        const auto base = firstVertex + static_cast<int>(copyVertices_.size());
-        const auto x = [](int value) { return static_cast<float>(value); };
-        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-            // Layers lie in the display's way, from the bottom up.
-            copyVertices_.push_back({.x = x(to.x + dx * to.w),
-                                     .y = x(to.y + dy * to.h),
-                                     .r = 255,
-                                     .g = 255,
-                                     .b = 255,
-                                     .a = 255,
-                                     .u = x(from.x + dx * from.w) / size.x,
-                                     .v = 1 - x(from.y + dy * from.h) / size.y});
+    const auto firstIndex = static_cast<int>(list.indices.size());
+    const auto add = [&](const auto& fill) {
+        const auto first = static_cast<int>(extraVertices_.size());
+        fill();
+        for (auto vertex = first; vertex < static_cast<int>(extraVertices_.size()); ++vertex) {
+            extraIndices_.push_back(firstVertex + vertex);
         }
-        for (const int index : {0, 1, 2, 0, 2, 3}) copyIndices_.push_back(base + index);
+        return Piece{firstIndex + first, static_cast<int>(extraVertices_.size()) - first};
     };
+    const Vec2 size = viewportSize_;
+    const Vec2 scale = Scale();
+    const bool whole =
+        areas.size() == 1 && areas[0].w == static_cast<int>(size.x) && areas[0].h == static_cast<int>(size.y);
+    const auto pixels = [](const SDL_Rect& area) {
+        const auto x = [](int value) { return static_cast<float>(value); };
+        return engine::Rect{{x(area.x), x(area.y)}, {x(area.x + area.w), x(area.y + area.h)}};
+    };
+    // A box of one colour, in `to` (the display's pixels or design pixels), where it lies in the areas.
+    const auto addBox = [&](const engine::Rect& box, Vec2 to, SDL_Color colour) {
+        const auto corner = [&](float x, float y) {
+            return DrawList::Vertex{
+                .x = x / to.x, .y = y / to.y, .r = colour.r, .g = colour.g, .b = colour.b, .a = colour.a};
+        };
+        for (const SDL_Rect& area : areas) {
+            const engine::Rect part = box.Intersection(pixels(area));
+            if (part.IsEmpty()) continue;
+            extraVertices_.insert(
+                extraVertices_.end(),
+                {corner(part.min.x, part.min.y), corner(part.max.x, part.min.y), corner(part.max.x, part.max.y),
+                 corner(part.min.x, part.min.y), corner(part.max.x, part.max.y), corner(part.min.x, part.max.y)});
+        }
+    };
+    // A layer's pixels `from` copied to `to`, where that lies in the areas.
+    const auto addCopy = [&](const SDL_Rect& from, const SDL_Rect& to) {
+        const auto corner = [&](int dx, int dy) {
+            const auto x = [](int value) { return static_cast<float>(value); };
+            // Layers lie in the display's way, from the bottom up.
+            return DrawList::Vertex{.x = x(to.x + dx * to.w),
+                                    .y = x(to.y + dy * to.h),
+                                    .r = 255,
+                                    .g = 255,
+                                    .b = 255,
+                                    .a = 255,
+                                    .u = x(from.x + dx * from.w) / size.x,
+                                    .v = 1 - x(from.y + dy * from.h) / size.y};
+        };
+        for (const auto& triangle : {std::array{corner(0, 0), corner(1, 0), corner(1, 1)},
+                                     std::array{corner(0, 0), corner(1, 1), corner(0, 1)}}) {
+            for (const SDL_Rect& area : areas) FrameDamage::Clip(triangle, pixels(area), extraVertices_);
+        }
+    };
+
+    // The ground: cleared when the whole frame is drawn again, else boxes, as the driver clears a part of its target
+    // in a slow way of its own.
+    ground_ = whole ? Piece{} : add([&] { addBox({{}, size}, scale, BarColor); });
     auto sheetMask = sheetMasks.begin();
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
         const DrawList::Command& command = list.commands[i];
         const SDL_Rect area = LayerArea(command.bounds);
         if (sheetMask != sheetMasks.end() && sheetMask->begin == i) {
-            addCopy({sheetMask->x, sheetMask->y, area.w, area.h}, area);
+            // Copied where it begins, from the sheet.
+            copies_[i] = add([&] { addCopy({sheetMask->x, sheetMask->y, area.w, area.h}, area); });
             i = sheetMask++->end;
-        } else if (command.kind == DrawList::Command::Kind::EndMask) {
-            addCopy(area, area);
+            continue;
         }
+        if (command.kind == DrawList::Command::Kind::BeginMask) {
+            // Its layer's ground, clear.
+            pieces_[i] = add([&] { addBox(pixels(area), scale, {}); });
+            continue;
+        }
+        pieces_[i] = whole || command.indexCount == 0
+                         ? Piece{command.firstIndex, command.indexCount}
+                         : add([&] { damage_.Cut(list, i, areas, scale, extraVertices_); });
+        if (command.kind == DrawList::Command::Kind::EndMask) copies_[i] = add([&] { addCopy(area, area); });
     }
-    copyFirstIndex_ = static_cast<int>(list.indices.size());
 
-    const auto send = [this](GLenum kind, const auto& first, const auto& second) {
-        const std::size_t firstBytes = first.size() * sizeof first[0];
-        const std::size_t secondBytes = second.size() * sizeof second[0];
-        gl_->BufferData(kind, static_cast<GLsizeiptr>(firstBytes + secondBytes), nullptr, GL_STREAM_DRAW);
-        gl_->BufferSubData(kind, 0, static_cast<GLsizeiptr>(firstBytes), first.data());
-        gl_->BufferSubData(kind, static_cast<GLintptr>(firstBytes), static_cast<GLsizeiptr>(secondBytes),
-                           second.data());
+    const auto send = [this](GLenum kind, std::initializer_list<std::pair<const void*, std::size_t>> parts) {
+        std::size_t bytes = 0;
+        for (const auto& part : parts) bytes += part.second;
+        gl_->BufferData(kind, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+        std::size_t at = 0;
+        for (const auto& [data, length] : parts) {
+            gl_->BufferSubData(kind, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(length), data);
+            at += length;
+        }
     };
-    send(GL_ARRAY_BUFFER, list.vertices, copyVertices_);
-    send(GL_ELEMENT_ARRAY_BUFFER, list.indices, copyIndices_);
+    const auto part = [](const auto& items) {
+        return std::pair<const void*, std::size_t>{items.data(), items.size() * sizeof items[0]};
+    };
+    send(GL_ARRAY_BUFFER, {part(list.vertices), part(extraVertices_)});
+    send(GL_ELEMENT_ARRAY_BUFFER, {part(list.indices), part(extraIndices_)});
 }
 
-void GlRenderer::DrawSheet(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
-    if (sheetMasks.empty()) return;
-    const SDL_Rect viewport = Viewport();
-    Target(-1, viewport);
-    gl_->ClearColor(0, 0, 0, 0);
+void GlRenderer::DrawSheet(const DrawList& list, const std::vector<SheetMask>& sheetMasks,
+                           const std::vector<SDL_Rect>& areas) {
     for (const SheetMask& mask : sheetMasks) {
         const SDL_Rect area = LayerArea(list.commands[mask.begin].bounds);
+        if (std::ranges::none_of(areas, [&](const SDL_Rect& drawn) { return SDL_HasIntersection(&drawn, &area); })) {
+            continue;
+        }
+        Target(-1);
         const SDL_Rect place{mask.x, mask.y, area.w, area.h};
         // The mask's own picture may reach beyond its layer, onto its neighbours.
         Scissor(&place);
+        gl_->ClearColor(0, 0, 0, 0);
         gl_->Clear(GL_COLOR_BUFFER_BIT);
         Transform(Scale(), {static_cast<float>(mask.x - area.x), static_cast<float>(mask.y - area.y)});
-        for (std::size_t i = mask.begin + 1; i < mask.end; ++i) Draw(list, list.commands[i], Blend::Over);
-        Draw(list, list.commands[mask.end], Blend::Multiply);
+        const auto whole = [&](std::size_t i) {
+            return Piece{list.commands[i].firstIndex, list.commands[i].indexCount};
+        };
+        for (std::size_t i = mask.begin + 1; i < mask.end; ++i) Draw(list, list.commands[i], Blend::Over, whole(i));
+        Draw(list, list.commands[mask.end], Blend::Multiply, whole(mask.end));
     }
 }
 
-void GlRenderer::Draw(const DrawList& list, const DrawList::Command& command, Blend blend) {
-    if (command.indexCount == 0) return;
+void GlRenderer::Draw(const DrawList& list, const DrawList::Command& command, Blend blend, Piece piece) {
+    if (piece.count == 0) return;
     const std::span<const int> indices = IndicesOf(list, command);
     if (command.texture) {
         const bool white = std::ranges::all_of(indices, [&](int index) { return IsWhite(list.vertices[index]); });
@@ -415,36 +514,35 @@ void GlRenderer::Draw(const DrawList& list, const DrawList::Command& command, Bl
         if (blend == Blend::Over && IsOpaqueFill(list, command)) blend = Blend::None;
     }
     SetBlend(blend);
-    gl_->DrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT, InBuffer(command.firstIndex * sizeof(int)));
+    gl_->DrawElements(GL_TRIANGLES, piece.count, GL_UNSIGNED_INT, InBuffer(piece.first * sizeof(int)));
 }
 
-void GlRenderer::DrawCopy(const Layer& layer) {
-    constexpr int QuadIndices = 6;
+void GlRenderer::DrawFill(Piece piece, Blend blend) {
+    if (piece.count == 0) return;
+    Use(Program::Colour, 0);
+    SetBlend(blend);
+    gl_->DrawElements(GL_TRIANGLES, piece.count, GL_UNSIGNED_INT, InBuffer(piece.first * sizeof(int)));
+}
+
+void GlRenderer::DrawCopy(const Layer& layer, Piece piece) {
+    if (piece.count == 0) return;
     const Vec2 scale = Scale();
     Transform({});
     Use(Program::Picture, layer.texture);
     SetBlend(Blend::Over);
-    const std::size_t first = copyFirstIndex_ + nextCopy_++ * QuadIndices;
-    gl_->DrawElements(GL_TRIANGLES, QuadIndices, GL_UNSIGNED_INT, InBuffer(first * sizeof(int)));
+    gl_->DrawElements(GL_TRIANGLES, piece.count, GL_UNSIGNED_INT, InBuffer(piece.first * sizeof(int)));
     Transform(scale);
 }
 
-void GlRenderer::Target(int depth, const SDL_Rect& viewport) {
-    // The sheet is -1 and lies first among the layers; a layer is made when first needed.
+void GlRenderer::Target(int depth) {
+    // The sheet is -1 and lies first among the layers; a layer, and the canvas, are made when first needed.
+    if (depth == 0 && canvas_.framebuffer == 0) canvas_ = MakeLayer();
     const auto layer = static_cast<std::size_t>(std::max(depth, 0));
     while (depth != 0 && layers_.size() <= layer) layers_.push_back(MakeLayer());
     if (gl_->target == depth) return;
     gl_->target = depth;
-    if (depth == 0) {
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(window_, &width, &height);
-        gl_->BindFramebuffer(GL_FRAMEBUFFER, 0);
-        gl_->Viewport(viewport.x, height - viewport.y - viewport.h, viewport.w, viewport.h);
-    } else {
-        gl_->BindFramebuffer(GL_FRAMEBUFFER, layers_[layer].framebuffer);
-        gl_->Viewport(0, 0, viewport.w, viewport.h);
-    }
+    gl_->BindFramebuffer(GL_FRAMEBUFFER, depth == 0 ? canvas_.framebuffer : layers_[layer].framebuffer);
+    gl_->Viewport(0, 0, static_cast<int>(viewportSize_.x), static_cast<int>(viewportSize_.y));
 }
 
 void GlRenderer::Scissor(const SDL_Rect* area) {
@@ -520,6 +618,7 @@ GlRenderer::Layer GlRenderer::MakeLayer() {
 }
 
 void GlRenderer::DropLayers() {
+    if (canvas_.framebuffer != 0) layers_.push_back(std::exchange(canvas_, {}));
     for (const Layer& layer : layers_) {
         gl_->DeleteFramebuffers(1, &layer.framebuffer);
         gl_->DeleteTextures(1, &layer.texture);
@@ -551,9 +650,11 @@ GlRenderer::Loaded GlRenderer::Load(const engine::Texture& texture) {
 }
 
 void GlRenderer::Refresh(Loaded& loaded, const engine::Texture& texture) {
-    // Only the rows that changed are sent again, into the copy that the display has.
-    const int top = texture.changedTop;
-    const int rows = texture.changedBottom - top;
+    // Only the rows that changed are sent again, into the copy that the display has; all of them where another
+    // renderer took the rows first.
+    const bool taken = texture.changedBottom <= texture.changedTop;
+    const int top = taken ? 0 : texture.changedTop;
+    const int rows = taken ? texture.height : texture.changedBottom - top;
     if (rows > 0) {
         const std::size_t pitch = static_cast<std::size_t>(texture.width) * BytesPerPixel;
         gl_->texture = loaded.texture;

@@ -5,17 +5,25 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/frame_damage.h"
 #include "platform/renderer.h"
 
 namespace vosk {
 
 /// Draws straight through OpenGL 3.3: each frame's vertices and indices go to the display once, as the list holds them,
 /// and the display's state is switched only where it changes. Runs of opaque colour are drawn without blending, and
-/// pictures under white vertices without multiplying by them.
+/// pictures under white vertices without multiplying by them. The picture is kept on a canvas of its own between
+/// frames, and only where the frame differs from the last one is it drawn again; then the canvas is copied to the
+/// window.
 class GlRenderer final : public Renderer {
 public:
+    enum class Redraw {
+        Changed,  ///< Only where the frame changed.
+        Whole,    ///< All of every frame, to compare.
+    };
+
     /// `window` must outlive it. Throws `std::runtime_error` when the window's driver offers no OpenGL 3.3 context.
-    explicit GlRenderer(SDL_Window* window);
+    explicit GlRenderer(SDL_Window* window, Redraw redraw = Redraw::Changed);
     ~GlRenderer() override;
 
     void Render(const engine::DrawList& list) override;
@@ -23,6 +31,9 @@ public:
     void Finish() override;
     Kind GetKind() const override { return Kind::Direct; }
     engine::Texture ReadPixels() override;
+
+    /// The share of the viewport's pixels that the last frame drew again.
+    double RedrawnShare() const { return damage_.Share(); }
 
 private:
     struct Gl;  ///< The driver's entry points, and the state last set through them.
@@ -44,20 +55,36 @@ private:
         unsigned texture = 0;
     };
 
+    /// Indices that a command draws in one of the frame's areas, in the buffer sent.
+    struct Piece {
+        int first = 0;
+        int count = 0;
+    };
+
     /// What a command is drawn with.
     enum class Program { Colour, Textured, Picture };
     enum class Blend { None, Over, Multiply };
 
     void Activate();
-    /// Adds a quad for each layer that the frame copies, in the order it copies them, and sends them and the list.
-    void Upload(const engine::DrawList& list, const std::vector<SheetMask>& sheetMasks);
-    void DrawSheet(const engine::DrawList& list, const std::vector<SheetMask>& sheetMasks);
+    /// Makes the triangles that the frame draws besides the list's, and the parts of the list's that lie in
+    /// `areas`, and sends them with the list.
+    void Upload(const engine::DrawList& list, const std::vector<SheetMask>& sheetMasks,
+                const std::vector<SDL_Rect>& areas);
+    /// Draws the masks that touch `areas` on the sheet.
+    void DrawSheet(const engine::DrawList& list, const std::vector<SheetMask>& sheetMasks,
+                   const std::vector<SDL_Rect>& areas);
+    /// Draws the frame's areas again on the canvas.
+    void DrawFrame(const engine::DrawList& list, const std::vector<SheetMask>& sheetMasks);
     /// `blend` is for pictures; colours that are all opaque are drawn without it.
-    void Draw(const engine::DrawList& list, const engine::DrawList::Command& command, Blend blend);
-    /// The next copy's quad, from `layer`.
-    void DrawCopy(const Layer& layer);
-    /// Depth 0 is the window, whose viewport is `viewport`.
-    void Target(int depth, const SDL_Rect& viewport);
+    void Draw(const engine::DrawList& list, const engine::DrawList::Command& command, Blend blend, Piece piece);
+    /// Vertex colours alone.
+    void DrawFill(Piece piece, Blend blend);
+    /// From `layer`, in the display's pixels.
+    void DrawCopy(const Layer& layer, Piece piece);
+    /// Copies the canvas into the window, between the bars.
+    void Show(const SDL_Rect& viewport);
+    /// Depth -1 is the sheet, 0 the canvas, and each further one a mask's layer.
+    void Target(int depth);
     /// In the viewport's pixels from its upper left corner; none is the whole target.
     void Scissor(const SDL_Rect* area);
     /// Design pixels to the target's, moved by `shift` of them; without a scale, pixels to the target's.
@@ -74,11 +101,16 @@ private:
     std::unique_ptr<void, ContextRelease> context_;
     std::unique_ptr<Gl> gl_;
     std::unordered_map<std::uint64_t, Loaded> textures_;
-    std::vector<Layer> layers_;  ///< The sheet, then one for each depth of masks.
-    std::vector<engine::DrawList::Vertex> copyVertices_;
-    std::vector<int> copyIndices_;
-    std::size_t nextCopy_ = 0;
-    int copyFirstIndex_ = 0;  ///< Of the copies' indices, after the list's.
+    Redraw redraw_;
+    FrameDamage damage_;
+    Layer canvas_;                                         ///< The picture, kept between frames.
+    std::vector<Layer> layers_;                            ///< The sheet, then one for each depth of masks.
+    std::vector<engine::DrawList::Vertex> extraVertices_;  ///< Made for the frame, after the list's.
+    std::vector<int> extraIndices_;
+    std::vector<Piece> pieces_;          ///< By command: its triangles, or for a mask's beginning its layer's ground.
+    std::vector<Piece> copies_;          ///< By command: the copy of a layer that it makes.
+    Piece ground_;                       ///< Under all that is drawn again, unless the canvas is cleared.
+    std::vector<std::size_t> maskEnds_;  ///< By command: where a mask that begins there ends.
 };
 
 }  // namespace vosk

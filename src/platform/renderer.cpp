@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/frame_damage.h"
 #include "platform/gl_renderer.h"
 #include "platform/sdl_renderer.h"
 
@@ -119,12 +120,7 @@ Vec2 Renderer::Scale() const {
 }
 
 SDL_Rect Renderer::LayerArea(const engine::Rect& bounds) const {
-    const Vec2 scale = Scale();
-    const engine::Rect area = engine::Rect{bounds.min * scale, bounds.max * scale}.Intersection({{}, viewportSize_});
-    const int x = static_cast<int>(area.min.x);
-    const int y = static_cast<int>(area.min.y);
-    return {x, y, std::max(static_cast<int>(std::ceil(area.max.x)) - x, 0),
-            std::max(static_cast<int>(std::ceil(area.max.y)) - y, 0)};
+    return PixelArea(bounds, Scale(), viewportSize_);
 }
 
 const std::vector<Renderer::SheetMask>& Renderer::LayOutSheet(const DrawList& list) {

@@ -204,9 +204,11 @@ SdlRenderer::Loaded SdlRenderer::Load(const engine::Texture& texture) {
 }
 
 void SdlRenderer::Refresh(Loaded& loaded, const engine::Texture& texture) {
-    // Only the rows that changed are sent again, into the copy that the display has.
-    const int top = texture.changedTop;
-    const int rows = texture.changedBottom - top;
+    // Only the rows that changed are sent again, into the copy that the display has; all of them where another
+    // renderer took the rows first.
+    const bool taken = texture.changedBottom <= texture.changedTop;
+    const int top = taken ? 0 : texture.changedTop;
+    const int rows = taken ? texture.height : texture.changedBottom - top;
     if (rows > 0) {
         const SDL_Rect area{0, top, texture.width, rows};
         const std::size_t pitch = static_cast<std::size_t>(texture.width) * BytesPerPixel;

@@ -1,8 +1,6 @@
 // Leaving out what lies under opaque pictures changes no screen of the game, nor does the way it is drawn.
 
 #include <SDL.h>
-#include <stdlib.h>
-
 #include <cstdlib>
 
 #include "engine/render/draw_list.h"
@@ -40,14 +38,7 @@ double DrawnArea(const engine::DrawList& list) {
 
 class HiddenCullingTest : public GameTest, public testing::WithParamInterface<Screen> {
 protected:
-    HiddenCullingTest() : GameTest(WithLeakSafeDriver()) {}
-
-    static Playtest::Options WithLeakSafeDriver() {
-        // The software driver draws on this thread: its workers could still be running when the leak checker stops
-        // the process at exit.
-        setenv("LP_NUM_THREADS", "0", 0);
-        return FromEnvironment();
-    }
+    HiddenCullingTest() : GameTest(DrawingOnThisThread()) {}
 
     engine::Texture Shoot(bool cullHidden, Renderer& renderer) {
         engine::DrawList list;

@@ -1,3 +1,5 @@
+#include <stdlib.h>
+
 #include "support/game_test.h"
 
 #include <cstdio>
@@ -17,6 +19,11 @@ Playtest::Options GameTest::FromEnvironment() {
         options.size = {width, height};
     }
     return options;
+}
+
+Playtest::Options GameTest::DrawingOnThisThread() {
+    setenv("LP_NUM_THREADS", "0", 0);
+    return FromEnvironment();
 }
 
 std::string GameTest::Play(std::string_view script) {

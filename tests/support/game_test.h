@@ -18,6 +18,9 @@ protected:
 
     /// The defaults, at the screen size that `VOSK_SIZE` names ("1080x2340"), if it is set.
     static Playtest::Options FromEnvironment();
+    /// The same, for a test that draws through the software driver itself: the driver then draws on this thread, as
+    /// its workers could still be running when the leak checker stops the process at exit.
+    static Playtest::Options DrawingOnThisThread();
 
     /// Runs the lines of `script`, and gives the last reply as JSON. Includes are looked for in tests/scenarios.
     std::string Play(std::string_view script);

@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,6 +11,12 @@ namespace {
 constexpr float TinyRatio = 0.8F * DrawList::Reduction;
 /// Design pixels squared below which an opaque box is not worth looking under.
 constexpr float LeastOccluderArea = 48 * 48;
+/// Of a texel: how far, each way, every picture is sampled from where it is placed. Drawn a texel to a pixel and half a
+/// pixel off the display's grid, as a picture at an odd position is at half scale, it would have every pixel's centre
+/// on an edge between two texels. A driver that samples the nearest texel would then choose by the last bit of its
+/// interpolation, which comes out differently for each triangle, and the pieces that the hidden culling cuts a picture
+/// into could show the texels beside those that the whole shows. Filtered, a picture changes by a rounding.
+constexpr float EdgeNudge = 1.0F / 512;
 
 Vec2 Divided(Vec2 a, Vec2 b) {
     return {a.x / b.x, a.y / b.y};
@@ -24,6 +31,16 @@ Rect ContentBox(const Sprite& sprite, const Rect& box) {
 /// The factor that makes two borders of `length` together fit into `room`.
 float Squeeze(float length, float room) {
     return length > room ? room / length : 1;
+}
+
+/// `nudge` for texture coordinates `uv`, turned back along an axis where it would take them off the texture, which
+/// SDL's renderer refuses, and dropped where they span all of it.
+Vec2 NudgeWithin(const Rect& uv, Vec2 nudge) {
+    const auto along = [](float a, float b, float step) {
+        if (std::max(a, b) + step <= 1) return step;
+        return std::min(a, b) - step >= 0 ? -step : 0.0F;
+    };
+    return {along(uv.min.x, uv.max.x, nudge.x), along(uv.min.y, uv.max.y, nudge.y)};
 }
 
 std::uint8_t ToByte(float channel) {
@@ -107,6 +124,7 @@ void Painter::Begin(DrawList& list) {
     layers_ = 0;
     runIndices_.clear();
     fillTexture_ = runTexture_ = nullptr;
+    runNudge_ = {};
 }
 
 void Painter::Finish() {
@@ -182,6 +200,11 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
         FlushRun();
         runReduced_ = reduced;
         runTexture_ = texture;
+        runNudge_ = {};
+        if (texture && texture->width > 0 && texture->height > 0) {
+            const float texel = EdgeNudge * static_cast<float>(reduced ? DrawList::Reduction : 1);
+            runNudge_ = {texel / static_cast<float>(texture->width), texel / static_cast<float>(texture->height)};
+        }
         if (texture && texture->whiteUv) fillTexture_ = texture;
     }
     const Rect shown = bounds.Intersection(clip_);
@@ -190,10 +213,12 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
         AddOccluder(transform, box, uv, opaqueUv, solid);
     }
 
-    const Polygon::Corner quad[] = {{transform.Point(box.min), uv.min},
-                                    {transform.Point({box.max.x, box.min.y}), {uv.max.x, uv.min.y}},
-                                    {transform.Point(box.max), uv.max},
-                                    {transform.Point({box.min.x, box.max.y}), {uv.min.x, uv.max.y}}};
+    const Vec2 nudge = NudgeWithin(uv, runNudge_);
+    const Rect sampled{uv.min + nudge, uv.max + nudge};
+    const Polygon::Corner quad[] = {{transform.Point(box.min), sampled.min},
+                                    {transform.Point({box.max.x, box.min.y}), {sampled.max.x, sampled.min.y}},
+                                    {transform.Point(box.max), sampled.max},
+                                    {transform.Point({box.min.x, box.max.y}), {sampled.min.x, sampled.max.y}}};
     if (shown == bounds) return AddPolygon(quad, color);
     Polygon polygon(quad);
     polygon.ClipTo(clip_);

@@ -83,6 +83,7 @@ private:
     // A run is the quads of one graphic and one texture in a row; they are batched as one.
     const Texture* runTexture_ = nullptr;
     bool runReduced_ = false;
+    Vec2 runNudge_;  ///< Added to the texture coordinates of the run's pictures.
     std::vector<int> runIndices_;
     Rect runBounds_;
 };

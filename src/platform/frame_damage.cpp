@@ -1,0 +1,307 @@
+#include "platform/frame_damage.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace vosk {
+namespace {
+
+using engine::DrawList;
+
+/// Beyond this many separate areas a frame is drawn again in one, around them all.
+constexpr std::size_t MostAreas = 48;
+static_assert(MostAreas <= 64, "a block keeps its areas as the bits of a word");
+/// What drawing an area more costs, in tiles: merging two areas pays while it adds fewer tiles than this.
+constexpr int AreaCost = 16;
+
+std::uint64_t Mix(std::uint64_t value) {
+    value ^= value >> 31;
+    value *= 0x7FB5D329728EA185ULL;
+    value ^= value >> 27;
+    value *= 0x81DADEF4BC2DD44DULL;
+    return value ^ (value >> 33);
+}
+
+std::uint64_t Combine(std::uint64_t hash, std::uint64_t value) {
+    return Mix(hash ^ (value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2)));
+}
+
+std::uint64_t HashOf(const DrawList::Vertex& vertex) {
+    static_assert(sizeof(DrawList::Vertex) == 20, "a vertex is hashed as its five words");
+    std::array<std::uint32_t, 5> words{};
+    std::memcpy(words.data(), &vertex, sizeof vertex);
+    return Mix((words[0] | std::uint64_t{words[1]} << 32) * 0x9E3779B97F4A7C15ULL ^
+               (words[2] | std::uint64_t{words[3]} << 32) * 0xC2B2AE3D27D4EB4FULL ^ words[4] * 0x165667B19E3779F9ULL);
+}
+
+std::uint64_t HashOf(const engine::Rect& rect) {
+    std::array<std::uint32_t, 4> words{};
+    std::memcpy(words.data(), &rect, sizeof words);
+    return Combine(words[0] | std::uint64_t{words[1]} << 32, words[2] | std::uint64_t{words[3]} << 32);
+}
+
+/// What a command draws with, besides its vertices.
+std::uint64_t StateOf(const DrawList::Command& command) {
+    std::uint64_t state = Combine(static_cast<std::uint64_t>(command.kind), command.reduced);
+    if (command.texture) state = Combine(Combine(state, command.texture->id), command.texture->revision);
+    return state;
+}
+
+/// A position in whole pixels within 0 to `limit`; not a number counts as 0.
+int Pixel(float value, int limit) {
+    if (!(value > 0)) return 0;
+    if (value >= static_cast<float>(limit)) return limit;
+    return static_cast<int>(value);
+}
+
+int Area(const SDL_Rect& rect) {
+    return rect.w * rect.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+}  // namespace
+
+SDL_Rect PixelArea(const engine::Rect& bounds, engine::Vec2 scale, engine::Vec2 size) {
+    const engine::Rect area = engine::Rect{bounds.min * scale, bounds.max * scale}.Intersection({{}, size});
+    const int x = static_cast<int>(area.min.x);
+    const int y = static_cast<int>(area.min.y);
+    return {x, y, std::max(static_cast<int>(std::ceil(area.max.x)) - x, 0),
+            std::max(static_cast<int>(std::ceil(area.max.y)) - y, 0)};
+}
+
+const std::vector<SDL_Rect>& FrameDamage::Update(const DrawList& list, engine::Vec2 scale, engine::Vec2 size) {
+    const auto width = static_cast<int>(size.x);
+    const auto height = static_cast<int>(size.y);
+    const int columns = (width + TileSize - 1) / TileSize;
+    const int rows = (height + TileSize - 1) / TileSize;
+    if (columns != columns_ || rows != rows_) {
+        columns_ = columns;
+        rows_ = rows;
+        tiles_.clear();
+    }
+    next_.assign(static_cast<std::size_t>(columns) * rows, 0);
+    boxes_.resize(list.indices.size() / 3);
+    vertexHashes_.resize(list.vertices.size());
+    for (std::size_t i = 0; i < list.vertices.size(); ++i) vertexHashes_[i] = HashOf(list.vertices[i]);
+
+    const auto boxOf = [&](const SDL_Rect& area) {
+        return Box{static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
+                   static_cast<std::int16_t>(area.x + area.w), static_cast<std::int16_t>(area.y + area.h)};
+    };
+    // A mask's layer shows only inside its bounds, so all that it holds is stamped there, as one.
+    int depth = 0;
+    std::uint64_t mask = 0;
+    for (std::size_t c = 0; c < list.commands.size(); ++c) {
+        const DrawList::Command& command = list.commands[c];
+        if (command.kind == DrawList::Command::Kind::BeginMask) {
+            if (depth++ == 0) mask = 0;
+            mask = Combine(mask, HashOf(command.bounds));
+        }
+        const std::uint64_t state = StateOf(command);
+        for (int first = command.firstIndex; first + 2 < command.firstIndex + command.indexCount; first += 3) {
+            const DrawList::Vertex& a = list.vertices[list.indices[first]];
+            const DrawList::Vertex& b = list.vertices[list.indices[first + 1]];
+            const DrawList::Vertex& c = list.vertices[list.indices[first + 2]];
+            const std::uint64_t hash =
+                Mix(state + vertexHashes_[list.indices[first]] +
+                    Mix(vertexHashes_[list.indices[first + 1]] + (vertexHashes_[list.indices[first + 2]] << 1)));
+            // A pixel is coloured when its middle lies inside; one more each way leaves room for any rounding.
+            const Box box{static_cast<std::int16_t>(Pixel(std::min({a.x, b.x, c.x}) * scale.x - 1, width)),
+                          static_cast<std::int16_t>(Pixel(std::min({a.y, b.y, c.y}) * scale.y - 1, height)),
+                          static_cast<std::int16_t>(Pixel(std::max({a.x, b.x, c.x}) * scale.x + 2, width)),
+                          static_cast<std::int16_t>(Pixel(std::max({a.y, b.y, c.y}) * scale.y + 2, height))};
+            boxes_[first / 3] = box;
+            if (depth > 0) {
+                mask = Combine(mask, hash);
+            } else {
+                Stamp(box, hash);
+            }
+        }
+        if (command.kind == DrawList::Command::Kind::EndMask && depth > 0) {
+            mask = Combine(mask, HashOf(command.bounds));
+            if (--depth == 0) Stamp(boxOf(PixelArea(command.bounds, scale, size)), mask);
+        }
+    }
+    if (depth > 0) Stamp({0, 0, static_cast<std::int16_t>(width), static_cast<std::int16_t>(height)}, mask);
+
+    FindAreas(width, height);
+    tiles_.swap(next_);
+    return areas_;
+}
+
+void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector<SDL_Rect>& areas, engine::Vec2 scale,
+                      std::vector<DrawList::Vertex>& vertices) const {
+    const DrawList::Command& command = list.commands[index];
+    for (int first = command.firstIndex; first + 2 < command.firstIndex + command.indexCount; first += 3) {
+        const Box& box = boxes_[first / 3];
+        if (box.right <= box.left || box.bottom <= box.top) continue;
+        // The areas that the triangle may reach, from the blocks that it touches.
+        std::uint64_t reached = 0;
+        for (int row = box.top / BlockSize; row <= (box.bottom - 1) / BlockSize; ++row) {
+            const std::uint64_t* block = &areasOfBlock_[static_cast<std::size_t>(row) * blockColumns_];
+            for (int column = box.left / BlockSize; column <= (box.right - 1) / BlockSize; ++column) {
+                reached |= block[column];
+            }
+        }
+        if (reached == 0) continue;
+        const std::array triangle{list.vertices[list.indices[first]], list.vertices[list.indices[first + 1]],
+                                  list.vertices[list.indices[first + 2]]};
+        for (; reached != 0; reached &= reached - 1) {
+            const SDL_Rect& area = areas[std::countr_zero(reached)];
+            if (!Touches(box, area)) continue;
+            if (box.left >= area.x && box.right <= area.x + area.w && box.top >= area.y &&
+                box.bottom <= area.y + area.h) {
+                vertices.insert(vertices.end(), triangle.begin(), triangle.end());
+                continue;
+            }
+            const auto at = [](int pixels, float perDesign) { return static_cast<float>(pixels) / perDesign; };
+            Clip(triangle,
+                 {{at(area.x, scale.x), at(area.y, scale.y)},
+                  {at(area.x + area.w, scale.x), at(area.y + area.h, scale.y)}},
+                 vertices);
+        }
+    }
+}
+
+void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
+                       std::vector<DrawList::Vertex>& vertices) {
+    // Each side of the bounds in turn cuts off what lies beyond it; a triangle keeps at most seven corners.
+    constexpr std::size_t Most = 8;
+    std::array<DrawList::Vertex, Most> corners{};
+    std::array<DrawList::Vertex, Most> kept{};
+    std::ranges::copy(triangle, corners.begin());
+    std::size_t count = triangle.size();
+    const auto mix = [](std::uint8_t from, std::uint8_t to, float t) {
+        return from == to ? from : static_cast<std::uint8_t>(std::lround(from + t * (to - from)));
+    };
+    for (int side = 0; side < 4 && count > 0; ++side) {
+        const bool across = side < 2;  // The first two cut at an x, the others at a y.
+        const float line = side == 0   ? bounds.min.x
+                           : side == 1 ? bounds.max.x
+                           : side == 2 ? bounds.min.y
+                                       : bounds.max.y;
+        const auto inside = [&](const DrawList::Vertex& v) {
+            const float value = across ? v.x : v.y;
+            return side % 2 == 0 ? value >= line : value <= line;
+        };
+        std::size_t keeping = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const DrawList::Vertex& from = corners[(i + count - 1) % count];
+            const DrawList::Vertex& to = corners[i];
+            if (keeping + 2 > Most) return;  // Only corners that are not numbers can make so many.
+            if (inside(from) != inside(to)) {
+                const float t = across ? (line - from.x) / (to.x - from.x) : (line - from.y) / (to.y - from.y);
+                kept[keeping++] = {.x = across ? line : from.x + t * (to.x - from.x),
+                                   .y = across ? from.y + t * (to.y - from.y) : line,
+                                   .r = mix(from.r, to.r, t),
+                                   .g = mix(from.g, to.g, t),
+                                   .b = mix(from.b, to.b, t),
+                                   .a = mix(from.a, to.a, t),
+                                   .u = from.u + t * (to.u - from.u),
+                                   .v = from.v + t * (to.v - from.v)};
+            }
+            if (inside(to)) kept[keeping++] = to;
+        }
+        corners.swap(kept);
+        count = keeping;
+    }
+    for (std::size_t i = 2; i < count; ++i) {
+        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
+    }
+}
+
+void FrameDamage::Stamp(const Box& box, std::uint64_t hash) {
+    if (box.right <= box.left || box.bottom <= box.top) return;
+    const int lastColumn = (box.right - 1) / TileSize;
+    const int lastRow = (box.bottom - 1) / TileSize;
+    for (int row = box.top / TileSize; row <= lastRow; ++row) {
+        std::uint64_t* tile = &next_[static_cast<std::size_t>(row) * columns_];
+        for (int column = box.left / TileSize; column <= lastColumn; ++column) {
+            // Not the same for the same stamps in another order.
+            const std::uint64_t mixed = (tile[column] ^ hash) * 0x9E3779B97F4A7C15ULL;
+            tile[column] = mixed << 29 | mixed >> 35;
+        }
+    }
+}
+
+void FrameDamage::FindAreas(int width, int height) {
+    areas_.clear();
+    // The changed tiles in groups that touch, each way and across corners, as boxes of tiles.
+    std::vector<bool> changed(next_.size());
+    for (std::size_t i = 0; i < next_.size(); ++i) changed[i] = tiles_.empty() || tiles_[i] != next_[i];
+    std::vector<int> open;
+    for (int start = 0; start < static_cast<int>(changed.size()); ++start) {
+        if (!changed[start]) continue;
+        changed[start] = false;
+        open.assign(1, start);
+        SDL_Rect group{start % columns_, start / columns_, 1, 1};
+        while (!open.empty()) {
+            const int tile = open.back();
+            open.pop_back();
+            const int column = tile % columns_;
+            const int row = tile / columns_;
+            group = Union(group, {column, row, 1, 1});
+            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows_ - 1); ++y) {
+                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns_ - 1); ++x) {
+                    const int next = y * columns_ + x;
+                    if (changed[next]) {
+                        changed[next] = false;
+                        open.push_back(next);
+                    }
+                }
+            }
+        }
+        areas_.push_back(group);
+    }
+
+    // Areas that overlap are drawn as one, and so are neighbours where that adds less than another area costs.
+    for (bool merged = areas_.size() <= 4 * MostAreas; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas_.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas_.size();) {
+                const SDL_Rect both = Union(areas_[i], areas_[j]);
+                const bool overlap = SDL_HasIntersection(&areas_[i], &areas_[j]) == SDL_TRUE;
+                if (!overlap && Area(both) > Area(areas_[i]) + Area(areas_[j]) + AreaCost) {
+                    ++j;
+                    continue;
+                }
+                areas_[i] = both;
+                areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+        }
+    }
+    if (areas_.size() > MostAreas) {
+        SDL_Rect all = areas_.front();
+        for (const SDL_Rect& area : areas_) all = Union(all, area);
+        areas_.assign(1, all);
+    }
+
+    long long drawn = 0;
+    for (SDL_Rect& area : areas_) {
+        area = {area.x * TileSize, area.y * TileSize, std::min(area.w * TileSize, width - area.x * TileSize),
+                std::min(area.h * TileSize, height - area.y * TileSize)};
+        drawn += Area(area);
+    }
+    blockColumns_ = (width + BlockSize - 1) / BlockSize;
+    areasOfBlock_.assign(static_cast<std::size_t>(blockColumns_) * ((height + BlockSize - 1) / BlockSize), 0);
+    for (std::size_t i = 0; i < areas_.size(); ++i) {
+        const SDL_Rect& area = areas_[i];
+        for (int row = area.y / BlockSize; row <= (area.y + area.h - 1) / BlockSize; ++row) {
+            for (int column = area.x / BlockSize; column <= (area.x + area.w - 1) / BlockSize; ++column) {
+                areasOfBlock_[static_cast<std::size_t>(row) * blockColumns_ + column] |= std::uint64_t{1} << i;
+            }
+        }
+    }
+    share_ = width > 0 && height > 0 ? static_cast<double>(drawn) / (static_cast<double>(width) * height) : 0;
+}
+
+}  // namespace vosk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace vosk {
+
+/// The whole pixels of a target `size` pixels large that `bounds`, in design pixels times `scale`, touches; empty when
+/// it lies beyond the target. From the target's upper left corner.
+SDL_Rect PixelArea(const engine::Rect& bounds, engine::Vec2 scale, engine::Vec2 size);
+
+/// Finds where a frame can differ from the one before it, so that a renderer which keeps its picture draws only there.
+/// The viewport is cut into square tiles, and each tile keeps a hash of all that is drawn over it, in order: of each
+/// triangle whose pixels may reach it, with its vertices, texture and the texture's revision, and of each mask that
+/// covers it, with everything inside the mask. A tile whose hash changed is drawn again.
+class FrameDamage {
+public:
+    /// Pixels each way. Small enough that a walking figure takes few tiles beyond its own outline.
+    static constexpr int TileSize = 16;
+    /// Pixels each way of the blocks in which areas are looked up.
+    static constexpr int BlockSize = 64;
+
+    /// The areas to draw again, in the viewport's pixels from its upper left corner, scaled by `scale` from design
+    /// pixels; apart, and between them covering every tile that changed. The whole viewport after `Forget`, or when
+    /// its size changed; none when nothing did.
+    const std::vector<SDL_Rect>& Update(const engine::DrawList& list, engine::Vec2 scale, engine::Vec2 size);
+    /// The next update draws everything again.
+    void Forget() { tiles_.clear(); }
+
+    /// Adds to `vertices` the parts of the triangles of `command`, the `index`th of the list last updated, that lie
+    /// in `areas` (as `Update` gave them, for `scale`), as triangles, three corners each, in the list's order.
+    void Cut(const engine::DrawList& list, std::size_t index, const std::vector<SDL_Rect>& areas, engine::Vec2 scale,
+             std::vector<engine::DrawList::Vertex>& vertices) const;
+    /// Adds the part of `triangle` inside `bounds` to `vertices`, as triangles. Where they were cut, their edges lie
+    /// exactly on those of `bounds`, so that parts cut at whole pixels colour each pixel as the triangle did.
+    static void Clip(const std::array<engine::DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
+                     std::vector<engine::DrawList::Vertex>& vertices);
+    /// The share of the viewport's pixels that the last update gave to draw again.
+    double Share() const { return share_; }
+
+private:
+    /// The pixels a triangle may colour, from its upper left corner, one past the last.
+    struct Box {
+        std::int16_t left, top, right, bottom;
+    };
+
+    /// Mixes `hash` into the tiles that `box` touches.
+    void Stamp(const Box& box, std::uint64_t hash);
+    static bool Touches(const Box& box, const SDL_Rect& area) {
+        return box.left < area.x + area.w && area.x < box.right && box.top < area.y + area.h && area.y < box.bottom;
+    }
+    void FindAreas(int width, int height);
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint64_t> tiles_;  ///< Of the last frame; none before the first.
+    std::vector<std::uint64_t> next_;
+    std::vector<Box> boxes_;  ///< Of each triangle, by its first index over three.
+    std::vector<std::uint64_t> vertexHashes_;
+    std::vector<SDL_Rect> areas_;
+    int blockColumns_ = 0;
+    std::vector<std::uint64_t> areasOfBlock_;  ///< By block of pixels: a bit for each area that reaches into it.
+    double share_ = 1;
+};
+
+}  // namespace vosk

@@ -1,0 +1,89 @@
+// Drawing again only where a frame changed leaves every frame as drawing all of it would.
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "platform/gl_renderer.h"
+#include "platform/window.h"
+#include "playtest/rig.h"
+#include "support/game_test.h"
+
+namespace vosk {
+namespace {
+
+struct Screen {
+    const char* name;
+    const char* script;
+    const char* during;  ///< Played halfway, while frames are compared.
+};
+
+/// Channels may differ by rounding where a triangle was cut at an area's edge.
+constexpr int Tolerance = 3;
+constexpr int Frames = 40;
+
+class RedrawTest : public GameTest, public testing::WithParamInterface<Screen> {
+protected:
+    RedrawTest() : GameTest(DrawingOnThisThread()) {}
+
+    static engine::Texture Shoot(const engine::DrawList& list, Renderer& renderer) {
+        renderer.Render(list);
+        engine::Texture picture = renderer.ReadPixels();
+        renderer.Present();
+        return picture;
+    }
+
+    Window changedWindow{Window::Kind::Offscreen, engine::Vec2{540, 960}};
+    Window wholeWindow{Window::Kind::Offscreen, engine::Vec2{540, 960}};
+    GlRenderer changed{changedWindow.Handle(), GlRenderer::Redraw::Changed};
+    GlRenderer whole{wholeWindow.Handle(), GlRenderer::Redraw::Whole};
+};
+
+TEST_P(RedrawTest, DrawsEachFrameAsAWholeRedrawWould) {
+    Play(GetParam().script);
+    double least = 1;
+    double most = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        if (frame == Frames / 2) Play(GetParam().during);
+        Play("wait 0.017");
+        engine::DrawList list;
+        list.pixelScale = changed.PixelScale();
+        playtest.GetRig().Game().Draw(list);
+        const engine::Texture drawn = Shoot(list, changed);
+        const engine::Texture expected = Shoot(list, whole);
+        if (frame > 0) {
+            least = std::min(least, changed.RedrawnShare());
+            most = std::max(most, changed.RedrawnShare());
+        }
+        ASSERT_EQ(drawn.rgba.size(), expected.rgba.size());
+        int worst = 0;
+        std::size_t differing = 0;
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
+            const int difference = std::abs(drawn.rgba[i] - expected.rgba[i]);
+            if (difference > Tolerance && differing++ == 0) first = i / 4;
+            worst = std::max(worst, difference);
+        }
+        ASSERT_EQ(differing, 0U) << "frame " << frame << ", worst difference " << worst << ", first at x "
+                                 << first % drawn.width << " y " << first / drawn.width;
+    }
+    // Something changed, and not everything: else the comparison shows nothing.
+    EXPECT_LT(least, 0.5);
+    EXPECT_GT(most, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RedrawTest,
+    testing::Values(Screen{"LateMine", "include _late.play\n start\n wait 2", "tap ButtonBoost"},
+                    Screen{"DialogOverTheMine", "include _middle.play\n start\n wait 1", "tap ButtonDailyReward"},
+                    Screen{"WorldMap", "include _middle.play\n start\n wait 1\n tap ButtonWorldmap\n wait 2",
+                           "drag 540 1200 540 700"},
+                    Screen{"Laboratory",
+                           "include _middle.play\n start\n wait 1\n tap ButtonWorldmap\n wait 1\n tap "
+                           "ButtonResearchLab\n wait 2",
+                           "drag 540 1400 540 900"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vosk
