@@ -13,7 +13,9 @@
 #include <string>
 
 #include "engine/assets/assets.h"
+#include "engine/core/service.h"
 #include "engine/render/draw_list.h"
+#include "engine/text/letter_stock.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "scripted_mine.h"
@@ -25,12 +27,17 @@ constexpr engine::Vec2 RasterSize{720, 1280};
 constexpr engine::Vec2 ShownSize{540, 960};
 constexpr int WarmUpFrames = 10;
 
+/// Plays on until the letters ordered at the start are cut, a few in each frame, so that a timed frame cuts none.
+void Settle(ScriptedMine& mine) {
+    while (!engine::Use<engine::LetterStock>().IsEmpty()) mine.Play("wait 1");
+}
+
 void FrameOf(benchmark::State& state, const std::string& setup) {
     ScriptedMine mine(setup);
-    engine::DrawList list;
+    Settle(mine);
+    engine::DrawList list;  // Kept from frame to frame for its memory, as the game keeps its own.
     for (auto _ : state) {
         mine.Frame();
-        list = {};
         mine.Game().Draw(list);
         benchmark::DoNotOptimize(list.vertices.data());
     }
@@ -70,10 +77,9 @@ int DrawCalls(const engine::DrawList& list) {
 void DrawMine(benchmark::State& state, engine::Vec2 size) {
     ScriptedMine mine(FullMine());
     Raster raster(size);
-    engine::DrawList list;
+    engine::DrawList list;  // Kept, as the game keeps its own.
     const auto frame = [&] {
         mine.Frame();
-        list = {};
         list.pixelScale = raster.renderer->PixelScale();
         mine.Game().Draw(list);
         raster.Draw(list);

@@ -8,6 +8,7 @@ namespace vosk::engine {
 class BlockFont : public Font {
 public:
     mutable int measured = 0;  ///< Letters asked about.
+    mutable int rendered = 0;  ///< Letters cut.
 
     Metrics GetMetrics() const override { return {.ascent = 1, .descent = 0.25F, .capHeight = 0.7F}; }
     float Advance(char32_t letter) const override {
@@ -18,6 +19,7 @@ public:
         return first == U'A' && second == U'V' ? -0.1F : 0;
     }
     Bitmap Render(char32_t, int size) const override {
+        ++rendered;
         Bitmap bitmap{size / 2, size * 7 / 10, 0, size * 7 / 10};
         bitmap.coverage.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, 255);
         return bitmap;

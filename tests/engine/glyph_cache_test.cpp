@@ -12,18 +12,8 @@
 namespace vosk::engine {
 namespace {
 
-class CountingFont : public BlockFont {
-public:
-    mutable int rendered = 0;
-
-    Bitmap Render(char32_t letter, int size) const override {
-        ++rendered;
-        return BlockFont::Render(letter, size);
-    }
-};
-
 TEST(GlyphCacheTest, KeptLettersOutliveATrimAndTheRestAreCutAgain) {
-    CountingFont font;
+    BlockFont font;
     const Provide<Font> provided{font};
     GlyphCache cache;
     const GlyphCache::Glyph kept = cache.Find(U'A', 100, 0);
@@ -45,7 +35,7 @@ TEST(GlyphCacheTest, KeptLettersOutliveATrimAndTheRestAreCutAgain) {
 }
 
 TEST(GlyphCacheTest, TheEngineCutsOrderedLettersAFewEachFrame) {
-    CountingFont font;
+    BlockFont font;
     const Provide<Font> provided{font};
     Engine engine;
     constexpr std::array Sizes{40.0F};

@@ -4,6 +4,7 @@
 #include "engine/draw_stage.h"
 #include "engine/render/mask.h"
 #include "engine/text/text.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/image.h"
 #include "engine/world/sorting_group.h"
 #include "engine/world/sprite_renderer.h"
@@ -114,6 +115,24 @@ TEST_F(SceneRendererTest, EveryKindOfChangeBringsACulledSubtreeBack) {
     }
 }
 
+TEST_F(SceneRendererTest, AChangeInALongRowKeepsWhatItsOtherChildrenDraw) {
+    Node& row = AddBox(*world, {});
+    std::vector<Node*> squares;
+    for (int i = 0; i < 5; ++i) squares.push_back(&AddSprite(row, 'a', 0, {0, i == 0 ? 0.0F : 30.0F}));
+    EXPECT_EQ(Draw().vertices.size(), 4U);
+
+    squares[2]->SetLocalY(1);
+    EXPECT_EQ(Draw().vertices.size(), 8U);
+    squares[0]->SetLocalY(30);
+    EXPECT_EQ(Draw().vertices.size(), 4U);
+    squares[3]->SetLocalY(-1);
+    squares[2]->SetActive(false);
+    EXPECT_EQ(Draw().vertices.size(), 4U);
+    squares[2]->SetActive(true);
+    squares[4]->SetLocalY(2);
+    EXPECT_EQ(Draw().vertices.size(), 12U);
+}
+
 TEST_F(SceneRendererTest, ALabelIsSetOnlyWhenSeenAndChanged) {
     auto& label = AddBox(*world, {0, -50}).Add<Text>("10");
     Draw();
@@ -128,6 +147,25 @@ TEST_F(SceneRendererTest, ALabelIsSetOnlyWhenSeenAndChanged) {
     label.SetVisibleLetters(1);
     EXPECT_EQ(Draw().vertices.size(), 4U);
     EXPECT_EQ(font.measured, 0);
+}
+
+TEST_F(SceneRendererTest, ALabelCutsItsLettersOnceAndAgainAfterTheirPageIsLetGo) {
+    AddBox(*canvas, {}, {200, 100}).Add<Text>("AB");
+    EXPECT_EQ(Draw().vertices.size(), 8U);
+    EXPECT_EQ(font.rendered, 2);
+    EXPECT_EQ(Draw().vertices.size(), 8U);
+    EXPECT_EQ(font.rendered, 2);
+
+    // Letters enough for several pages, which the next drawing lets go of, the label's own among them.
+    std::u32string many;
+    for (char32_t code = 0x4E00; code < 0x4E00 + 1500; ++code) many += code;
+    Node& crowd = AddBox(*canvas, {}, {200, 100});
+    crowd.Add<Text>(EncodeUtf8(many), TextStyle{.size = 100});
+    Draw();
+    const int cut = font.rendered;
+    crowd.SetActive(false);
+    EXPECT_EQ(Draw().vertices.size(), 8U);
+    EXPECT_EQ(font.rendered, cut + 2);
 }
 
 TEST_F(SceneRendererTest, ABoxMaskCutsPositionsAndTextureAlike) {

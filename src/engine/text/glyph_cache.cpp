@@ -1,6 +1,7 @@
 #include "engine/text/glyph_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/core/service.h"
@@ -30,7 +31,15 @@ Vec2 ToVec2(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+/// Counted for all caches together, so that no two share one.
+std::uint64_t NewEpoch() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 }  // namespace
+
+GlyphCache::GlyphCache() : epoch_(NewEpoch()) {}
 
 const GlyphCache::Glyph& GlyphCache::Find(char32_t code, float pixels, float outline) {
     const int size = SizeFor(pixels);
@@ -51,6 +60,7 @@ const GlyphCache::Glyph& GlyphCache::Find(char32_t code, float pixels, float out
 void GlyphCache::Trim(std::size_t pages) {
     if (pages_.size() <= kept_ + pages) return;
     pages_.resize(kept_);
+    epoch_ = NewEpoch();
     std::erase_if(glyphs_, [this](const auto& entry) {
         const Texture* page = entry.second.texture;
         return page && std::ranges::none_of(pages_, [page](const Texture& kept) { return &kept == page; });

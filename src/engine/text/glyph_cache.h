@@ -18,8 +18,14 @@ public:
         Rect uv;
     };
 
-    /// `code` for drawing at `pixels` of the display, grown by `outline`, a share of its size.
+    GlyphCache();
+
+    /// `code` for drawing at `pixels` of the display, grown by `outline`, a share of its size. The glyph stays where it
+    /// is for as long as `Epoch` does.
     const Glyph& Find(char32_t code, float pixels, float outline);
+    /// Changes whenever glyphs are let go of, and is never the same for two caches; so a painter may keep the glyphs
+    /// it found from frame to frame, with the epoch they were found in.
+    std::uint64_t Epoch() const { return epoch_; }
 
     /// Keeps every letter cut so far through each `Trim`.
     void KeepAll() { kept_ = pages_.size(); }
@@ -33,6 +39,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::deque<Texture> pages_;
     std::size_t kept_ = 0;  ///< The first pages, which `Trim` keeps.
+    std::uint64_t epoch_;
 
     // The last page fills shelf by shelf from the top.
     int shelfTop_ = 0;

@@ -16,8 +16,7 @@ Rect Scaled(const Rect& box, float factor) {
     return {box.min * factor, box.max * factor};
 }
 
-void PaintLetter(Painter& painter, const TextLayout::Letter& letter, float pixels, float outline, Color color) {
-    const GlyphCache::Glyph& glyph = painter.Glyphs().Find(letter.code, pixels, outline);
+void PaintLetter(Painter& painter, const TextLayout::Letter& letter, const GlyphCache::Glyph& glyph, Color color) {
     if (glyph.texture == nullptr) return;
     const auto strike = [&](Vec2 pen) {
         const Rect box = Scaled(glyph.box, letter.size);
@@ -28,6 +27,32 @@ void PaintLetter(Painter& painter, const TextLayout::Letter& letter, float pixel
 }
 
 }  // namespace
+
+/// The glyphs of each letter, its fill and its outline, each looked up when first drawn. They serve for as long as the
+/// layout, the display's scale and the cache's epoch stay as they were.
+class Text::Glyphs {
+public:
+    void Begin(const GlyphCache& cache, float zoom, std::size_t letters) {
+        if (cache.Epoch() == epoch_ && zoom == zoom_ && found_.size() == 2 * letters) return;
+        found_.assign(2 * letters, nullptr);
+        epoch_ = cache.Epoch();
+        zoom_ = zoom;
+    }
+
+    /// For a new layout.
+    void Forget() { found_.clear(); }
+
+    const GlyphCache::Glyph& Of(GlyphCache& cache, std::size_t index, const TextLayout::Letter& letter, float outline) {
+        const GlyphCache::Glyph*& found = found_[2 * index + (outline > 0 ? 1 : 0)];
+        if (found == nullptr) found = &cache.Find(letter.code, letter.size * zoom_, outline);
+        return *found;
+    }
+
+private:
+    std::vector<const GlyphCache::Glyph*> found_;
+    std::uint64_t epoch_ = 0;
+    float zoom_ = 0;
+};
 
 Text::Text(std::string text, TextStyle style) : text_(std::move(text)), style_(style) {}
 
@@ -98,22 +123,26 @@ void Text::Paint(Painter& painter) const {
     painter.Concatenate(Affine::From({}, 0, Vec2{1, 1} * PixelSize()));
     if (!painter.Shows(layout.bounds)) return;
 
-    const float zoom = painter.DisplayScale();
+    GlyphCache& cache = painter.Glyphs();
+    if (!glyphs_) glyphs_ = std::make_unique<Glyphs>();
+    glyphs_->Begin(cache, painter.DisplayScale(), layout.letters.size());
     const auto isVisible = [&](int index) { return visibleLetters_ < 0 || index < visibleLetters_; };
     const auto fillOf = [&](const TextLayout::Letter& letter) {
         return letter.color ? letter.color->WithAlpha(letter.color->a * GetColor().a) : GetColor();
     };
 
     // Every outline lies under every fill, so that tight letters share one contour.
-    for (const TextLayout::Letter& letter : layout.letters) {
+    for (std::size_t i = 0; i < layout.letters.size(); ++i) {
+        const TextLayout::Letter& letter = layout.letters[i];
         if (style_.outline <= 0 || !isVisible(letter.index)) break;
         // The outline fades ahead of the fill, through which it would otherwise show as mud.
         const float alpha = fillOf(letter).a;
         const Color ink = style_.outlineColor.WithAlpha(style_.outlineColor.a * alpha * alpha);
-        PaintLetter(painter, letter, letter.size * zoom, style_.outline, ink);
+        PaintLetter(painter, letter, glyphs_->Of(cache, i, letter, style_.outline), ink);
     }
-    for (const TextLayout::Letter& letter : layout.letters) {
-        if (isVisible(letter.index)) PaintLetter(painter, letter, letter.size * zoom, 0, fillOf(letter));
+    for (std::size_t i = 0; i < layout.letters.size(); ++i) {
+        const TextLayout::Letter& letter = layout.letters[i];
+        if (isVisible(letter.index)) PaintLetter(painter, letter, glyphs_->Of(cache, i, letter, 0), fillOf(letter));
     }
     for (const TextLayout::Icon& icon : layout.icons) {
         if (isVisible(icon.index)) painter.DrawStretched(*icon.sprite, icon.box, colors::White.WithAlpha(GetColor().a));
@@ -128,6 +157,7 @@ const TextLayout& Text::Layout() const {
     if (const Rect box = Box(); layoutBox_ != box) {
         layout_ = std::make_unique<TextLayout>(LayOutText(ParseRichText(text_, style_.rich), style_, Use<Font>(), box));
         layoutBox_ = box;
+        if (glyphs_) glyphs_->Forget();
     }
     return *layout_;
 }

@@ -44,6 +44,8 @@ public:
     Vec2 EndOfText() const;
 
 private:
+    class Glyphs;
+
     /// The node's box in design pixels.
     Rect Box() const;
     const TextLayout& Layout() const;
@@ -58,6 +60,8 @@ private:
     mutable std::optional<Rect> layoutBox_;       ///< What `layout_` was made for; empty while it is out of date.
     mutable std::optional<float> measuredWidth_;  ///< The same for `preferredSize_`.
     mutable Vec2 preferredSize_;
+    /// Those of the layout's letters, for the scale that they were last drawn at.
+    mutable std::unique_ptr<Glyphs> glyphs_;
 };
 
 }  // namespace vosk::engine
