@@ -113,19 +113,33 @@ const std::vector<SDL_Rect>& FrameDamage::Update(const DrawList& list, engine::V
             mask = Combine(mask, HashOf(command.bounds));
         }
         const std::uint64_t state = StateOf(command);
-        for (int first = command.firstIndex; first + 2 < command.firstIndex + command.indexCount; first += 3) {
-            const DrawList::Vertex& a = list.vertices[list.indices[first]];
-            const DrawList::Vertex& b = list.vertices[list.indices[first + 1]];
-            const DrawList::Vertex& c = list.vertices[list.indices[first + 2]];
-            const std::uint64_t hash =
-                Mix(state + vertexHashes_[list.indices[first]] +
-                    Mix(vertexHashes_[list.indices[first + 1]] + (vertexHashes_[list.indices[first + 2]] << 1)));
+        const int end = command.firstIndex + command.indexCount;
+        for (int first = command.firstIndex; first + 2 < end;) {
+            // Two triangles on one diagonal, as most pictures are, are taken as one quad.
+            const int* corner = &list.indices[first];
+            const bool pair = first + 5 < end && corner[3] == corner[0] && corner[4] == corner[2];
+            std::uint64_t hash = state;
+            float left = INFINITY;
+            float top = INFINITY;
+            float right = -INFINITY;
+            float bottom = -INFINITY;
+            for (const int index : {corner[0], corner[1], corner[2], corner[pair ? 5 : 2]}) {
+                const DrawList::Vertex& vertex = list.vertices[index];
+                hash = (hash ^ vertexHashes_[index]) * 0x9E3779B97F4A7C15ULL;
+                left = std::min(left, vertex.x);
+                right = std::max(right, vertex.x);
+                top = std::min(top, vertex.y);
+                bottom = std::max(bottom, vertex.y);
+            }
+            hash = Mix(hash);
             // A pixel is coloured when its middle lies inside; one more each way leaves room for any rounding.
-            const Box box{static_cast<std::int16_t>(Pixel(std::min({a.x, b.x, c.x}) * scale.x - 1, width)),
-                          static_cast<std::int16_t>(Pixel(std::min({a.y, b.y, c.y}) * scale.y - 1, height)),
-                          static_cast<std::int16_t>(Pixel(std::max({a.x, b.x, c.x}) * scale.x + 2, width)),
-                          static_cast<std::int16_t>(Pixel(std::max({a.y, b.y, c.y}) * scale.y + 2, height))};
+            const Box box{static_cast<std::int16_t>(Pixel(left * scale.x - 1, width)),
+                          static_cast<std::int16_t>(Pixel(top * scale.y - 1, height)),
+                          static_cast<std::int16_t>(Pixel(right * scale.x + 2, width)),
+                          static_cast<std::int16_t>(Pixel(bottom * scale.y + 2, height))};
             boxes_[first / 3] = box;
+            if (pair) boxes_[first / 3 + 1] = box;
+            first += pair ? 6 : 3;
             if (depth > 0) {
                 mask = Combine(mask, hash);
             } else {
