@@ -16,6 +16,7 @@
 #include "engine/core/service.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/letter_stock.h"
+#include "platform/gl_renderer.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 #include "scripted_mine.h"
@@ -85,8 +86,16 @@ void DrawMine(benchmark::State& state, engine::Vec2 size) {
         raster.Draw(list);
     };
     for (int i = 0; i < WarmUpFrames; ++i) frame();  // The display loads its textures.
-    for (auto _ : state) frame();
+    double redrawn = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        if (const auto* direct = dynamic_cast<const GlRenderer*>(raster.renderer.get()))
+            redrawn += direct->RedrawnShare();
+        ++frames;
+    }
     state.counters["draw_calls"] = DrawCalls(list);
+    state.counters["redrawn"] = frames > 0 ? redrawn / static_cast<double>(frames) : 1;
 }
 
 void Raster_full_mine(benchmark::State& state) {
