@@ -251,6 +251,8 @@ void FrameDamage::ClipUpright(const std::array<DrawList::Vertex, 4>& quad, const
 
 void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
                        Triangles& triangles) {
+    const auto finite = [](const DrawList::Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+    if (!std::ranges::all_of(triangle, finite)) return;
     // Each side of the bounds in turn cuts off what lies beyond it; a triangle keeps at most seven corners.
     constexpr std::size_t Most = 8;
     std::array<DrawList::Vertex, Most> corners{};

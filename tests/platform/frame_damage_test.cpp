@@ -1,0 +1,112 @@
+#include "platform/frame_damage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vosk {
+namespace {
+
+using engine::DrawList;
+using engine::Vec2;
+
+constexpr Vec2 Size{320, 480};  ///< Pixels, as large as the design pixels.
+
+/// A list of one upright quad for each box, all of one texture.
+DrawList QuadsAt(std::initializer_list<engine::Rect> boxes, const engine::Texture* texture) {
+    DrawList list;
+    list.screenSize = Size;
+    for (const engine::Rect& box : boxes) {
+        const auto base = static_cast<int>(list.vertices.size());
+        for (const Vec2 corner : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}}) {
+            list.vertices.push_back({corner.x, corner.y, 255, 255, 255, 255, corner.x / Size.x, corner.y / Size.y});
+        }
+        for (const int index : {0, 1, 2, 0, 2, 3}) list.indices.push_back(base + index);
+    }
+    list.commands.push_back({.texture = texture, .indexCount = static_cast<int>(list.indices.size())});
+    return list;
+}
+
+bool Covers(const std::vector<SDL_Rect>& areas, const engine::Rect& box) {
+    const SDL_Rect pixels{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.Width()),
+                          static_cast<int>(box.Height())};
+    int covered = 0;
+    for (const SDL_Rect& area : areas) {
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&area, &pixels, &both)) covered += both.w * both.h;
+    }
+    return covered == pixels.w * pixels.h;
+}
+
+TEST(FrameDamageTest, FindsWhatChangedAndNothingElse) {
+    engine::Texture texture;
+    const engine::Rect still{{10, 10}, {60, 60}};
+    const engine::Rect walker{{200, 300}, {230, 340}};
+    const engine::Rect walked{{204, 300}, {234, 340}};
+    FrameDamage damage;
+
+    const auto& first = damage.Update(QuadsAt({still, walker}, &texture), {1, 1}, Size);
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_EQ(first[0].w * first[0].h, 320 * 480) << "the first frame is drawn whole";
+    EXPECT_TRUE(damage.Update(QuadsAt({still, walker}, &texture), {1, 1}, Size).empty());
+
+    const auto& moved = damage.Update(QuadsAt({still, walked}, &texture), {1, 1}, Size);
+    EXPECT_TRUE(Covers(moved, walker.Union(walked)));
+    EXPECT_LT(damage.Share(), 0.05);
+    for (const SDL_Rect& area : moved) EXPECT_GT(area.x, 100) << "the quad that stood still is left as it was";
+
+    // The same triangles with the texture's pixels changed are drawn again, and so are those that lie on each other
+    // in another order; apart, their order does not matter.
+    ++texture.revision;
+    EXPECT_TRUE(Covers(damage.Update(QuadsAt({still, walked}, &texture), {1, 1}, Size), still));
+    EXPECT_TRUE(damage.Update(QuadsAt({walked, still}, &texture), {1, 1}, Size).empty());
+    const engine::Rect over{{40, 40}, {80, 80}};
+    damage.Update(QuadsAt({still, over}, &texture), {1, 1}, Size);
+    EXPECT_TRUE(Covers(damage.Update(QuadsAt({over, still}, &texture), {1, 1}, Size), still.Intersection(over)));
+
+    damage.Forget();
+    EXPECT_EQ(damage.Update(QuadsAt({over, still}, &texture), {1, 1}, Size).size(), 1U);
+    EXPECT_EQ(damage.Share(), 1);
+}
+
+TEST(FrameDamageTest, CutsTrianglesExactlyAtTheBounds) {
+    const engine::Rect bounds{{10, 20}, {30, 40}};
+    struct Case {
+        std::array<Vec2, 3> corners;
+        float area;  ///< Of the part inside.
+    };
+    const Case cases[] = {
+        {{Vec2{0, 0}, {100, 0}, {0, 100}}, 400},   // Covers the bounds.
+        {{Vec2{12, 22}, {18, 22}, {12, 28}}, 18},  // Inside.
+        {{Vec2{50, 50}, {60, 50}, {50, 60}}, 0},   // Beyond.
+        {{Vec2{0, 30}, {40, 30}, {20, 10}}, 200},  // Across, a point out each way.
+        {{Vec2{20, 0}, {20, 60}, {NAN, 30}}, 0},   // Not a triangle.
+    };
+    for (const auto& [corners, area] : cases) {
+        std::array<DrawList::Vertex, 3> triangle{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            triangle[i] = {corners[i].x, corners[i].y, 10, 20, 30, 255, corners[i].x / 100, corners[i].y / 100};
+        }
+        Triangles out;
+        FrameDamage::Clip(triangle, bounds, out);
+        float inside = 0;
+        for (std::size_t i = 0; i + 2 < out.indices.size(); i += 3) {
+            const auto& a = out.vertices[out.indices[i]];
+            const auto& b = out.vertices[out.indices[i + 1]];
+            const auto& c = out.vertices[out.indices[i + 2]];
+            inside += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        EXPECT_NEAR(inside, area, 0.01F) << corners[0].x << "," << corners[0].y;
+        for (const DrawList::Vertex& vertex : out.vertices) {
+            EXPECT_TRUE(vertex.x >= bounds.min.x && vertex.x <= bounds.max.x && vertex.y >= bounds.min.y &&
+                        vertex.y <= bounds.max.y);
+            // Texture coordinates follow the position as they did across the whole triangle.
+            EXPECT_NEAR(vertex.u, vertex.x / 100, 1e-6F);
+            EXPECT_NEAR(vertex.v, vertex.y / 100, 1e-6F);
+            EXPECT_EQ(vertex.r, 10);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vosk
