@@ -69,6 +69,13 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
+void Triangles::AddFan(std::span<const DrawList::Vertex> corners) {
+    const int first = base + static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
+}
+
 SDL_Rect PixelArea(const engine::Rect& bounds, engine::Vec2 scale, engine::Vec2 size) {
     const engine::Rect area = engine::Rect{bounds.min * scale, bounds.max * scale}.Intersection({{}, size});
     const int x = static_cast<int>(area.min.x);
@@ -138,12 +145,31 @@ const std::vector<SDL_Rect>& FrameDamage::Update(const DrawList& list, engine::V
 }
 
 void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector<SDL_Rect>& areas, engine::Vec2 scale,
-                      std::vector<DrawList::Vertex>& vertices) const {
+                      Triangles& out) const {
+    const auto inDesign = [&](const SDL_Rect& area) {
+        const auto at = [](int pixels, float perDesign) { return static_cast<float>(pixels) / perDesign; };
+        return engine::Rect{{at(area.x, scale.x), at(area.y, scale.y)},
+                            {at(area.x + area.w, scale.x), at(area.y + area.h, scale.y)}};
+    };
+    const auto contains = [](const SDL_Rect& area, const Box& box) {
+        return box.left >= area.x && box.right <= area.x + area.w && box.top >= area.y && box.bottom <= area.y + area.h;
+    };
     const DrawList::Command& command = list.commands[index];
-    for (int first = command.firstIndex; first + 2 < command.firstIndex + command.indexCount; first += 3) {
-        const Box& box = boxes_[first / 3];
+    const int end = command.firstIndex + command.indexCount;
+    for (int first = command.firstIndex; first + 2 < end;) {
+        const int* corner = &list.indices[first];
+        // Most pictures are upright quads, two triangles on one diagonal, which are cut as one.
+        const bool pair = first + 5 < end && corner[3] == corner[0] && corner[4] == corner[2];
+        const int count = pair ? 6 : 3;
+        const Box& one = boxes_[first / 3];
+        const Box box =
+            pair ? Box{std::min(one.left, boxes_[first / 3 + 1].left), std::min(one.top, boxes_[first / 3 + 1].top),
+                       std::max(one.right, boxes_[first / 3 + 1].right),
+                       std::max(one.bottom, boxes_[first / 3 + 1].bottom)}
+                 : one;
+        first += count;
         if (box.right <= box.left || box.bottom <= box.top) continue;
-        // The areas that the triangle may reach, from the blocks that it touches.
+        // The areas that it may reach, from the blocks that it touches.
         std::uint64_t reached = 0;
         for (int row = box.top / BlockSize; row <= (box.bottom - 1) / BlockSize; ++row) {
             const std::uint64_t* block = &areasOfBlock_[static_cast<std::size_t>(row) * blockColumns_];
@@ -152,27 +178,65 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
             }
         }
         if (reached == 0) continue;
-        const std::array triangle{list.vertices[list.indices[first]], list.vertices[list.indices[first + 1]],
-                                  list.vertices[list.indices[first + 2]]};
+        std::array<DrawList::Vertex, 6> triangles{};
+        for (int i = 0; i < count; ++i) triangles[i] = list.vertices[corner[i]];
+        const bool upright = pair && IsUpright({triangles[0], triangles[1], triangles[2], triangles[5]});
         for (; reached != 0; reached &= reached - 1) {
             const SDL_Rect& area = areas[std::countr_zero(reached)];
             if (!Touches(box, area)) continue;
-            if (box.left >= area.x && box.right <= area.x + area.w && box.top >= area.y &&
-                box.bottom <= area.y + area.h) {
-                vertices.insert(vertices.end(), triangle.begin(), triangle.end());
-                continue;
+            if (contains(area, box) && pair) {
+                out.AddQuad(triangles[0], triangles[1], triangles[2], triangles[5]);
+            } else if (contains(area, box)) {
+                out.AddFan(std::span(triangles).first(3));
+            } else if (upright) {
+                ClipUpright({triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), out);
+            } else {
+                for (int i = 0; i < count; i += 3) {
+                    Clip({triangles[i], triangles[i + 1], triangles[i + 2]}, inDesign(area), out);
+                }
             }
-            const auto at = [](int pixels, float perDesign) { return static_cast<float>(pixels) / perDesign; };
-            Clip(triangle,
-                 {{at(area.x, scale.x), at(area.y, scale.y)},
-                  {at(area.x + area.w, scale.x), at(area.y + area.h, scale.y)}},
-                 vertices);
         }
     }
 }
 
+bool FrameDamage::IsUpright(const std::array<DrawList::Vertex, 4>& quad) {
+    // Sides that run along the axes, texture coordinates and colours that change evenly across it.
+    const auto& [a, b, c, d] = quad;
+    const bool across = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool down = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    const auto sameColour = [&](const DrawList::Vertex& other) {
+        return a.r == other.r && a.g == other.g && a.b == other.b && a.a == other.a;
+    };
+    return (across || down) && a.x != c.x && a.y != c.y && a.u + c.u == b.u + d.u && a.v + c.v == b.v + d.v &&
+           sameColour(b) && sameColour(c) && sameColour(d);
+}
+
+void FrameDamage::ClipUpright(const std::array<DrawList::Vertex, 4>& quad, const engine::Rect& bounds,
+                              Triangles& triangles) {
+    const auto& [a, b, c, d] = quad;
+    const engine::Rect box =
+        engine::Rect{{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}}.Intersection(
+            bounds);
+    if (box.IsEmpty()) return;
+    // Texture coordinates change along each side by the same amount for each pixel; each corner moves into the box.
+    const bool across = a.y == b.y;
+    const DrawList::Vertex& alongX = across ? b : d;
+    const DrawList::Vertex& alongY = across ? d : b;
+    const auto place = [&](const DrawList::Vertex& corner) {
+        DrawList::Vertex placed = corner;
+        placed.x = std::clamp(corner.x, box.min.x, box.max.x);
+        placed.y = std::clamp(corner.y, box.min.y, box.max.y);
+        const float tx = (placed.x - a.x) / (alongX.x - a.x);
+        const float ty = (placed.y - a.y) / (alongY.y - a.y);
+        placed.u = a.u + tx * (alongX.u - a.u) + ty * (alongY.u - a.u);
+        placed.v = a.v + tx * (alongX.v - a.v) + ty * (alongY.v - a.v);
+        return placed;
+    };
+    triangles.AddQuad(place(a), place(b), place(c), place(d));
+}
+
 void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
-                       std::vector<DrawList::Vertex>& vertices) {
+                       Triangles& triangles) {
     // Each side of the bounds in turn cuts off what lies beyond it; a triangle keeps at most seven corners.
     constexpr std::size_t Most = 8;
     std::array<DrawList::Vertex, Most> corners{};
@@ -213,9 +277,7 @@ void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const en
         corners.swap(kept);
         count = keeping;
     }
-    for (std::size_t i = 2; i < count; ++i) {
-        vertices.insert(vertices.end(), {corners[0], corners[i - 1], corners[i]});
-    }
+    triangles.AddFan(std::span(corners).first(count));
 }
 
 void FrameDamage::Stamp(const Box& box, std::uint64_t hash) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -13,6 +14,26 @@ namespace vosk {
 /// The whole pixels of a target `size` pixels large that `bounds`, in design pixels times `scale`, touches; empty when
 /// it lies beyond the target. From the target's upper left corner.
 SDL_Rect PixelArea(const engine::Rect& bounds, engine::Vec2 scale, engine::Vec2 size);
+
+/// Triangles made for a frame, which follow the list's own vertices and indices.
+struct Triangles {
+    int base = 0;  ///< The vertices before these, whose indices these follow.
+    std::vector<engine::DrawList::Vertex> vertices;
+    std::vector<int> indices;
+
+    void Clear(int before) {
+        base = before;
+        vertices.clear();
+        indices.clear();
+    }
+    /// A convex polygon, as a fan of triangles from its first corner.
+    void AddFan(std::span<const engine::DrawList::Vertex> corners);
+    /// Drawn as the triangles 0-1-2 and 0-2-3.
+    void AddQuad(const engine::DrawList::Vertex& a, const engine::DrawList::Vertex& b,
+                 const engine::DrawList::Vertex& c, const engine::DrawList::Vertex& d) {
+        AddFan(std::array{a, b, c, d});
+    }
+};
 
 /// Finds where a frame can differ from the one before it, so that a renderer which keeps its picture draws only there.
 /// The viewport is cut into square tiles, and each tile keeps a hash of all that is drawn over it, in order: of each
@@ -32,14 +53,20 @@ public:
     /// The next update draws everything again.
     void Forget() { tiles_.clear(); }
 
-    /// Adds to `vertices` the parts of the triangles of `command`, the `index`th of the list last updated, that lie
-    /// in `areas` (as `Update` gave them, for `scale`), as triangles, three corners each, in the list's order.
+    /// Adds to `triangles` the parts of the triangles of `command`, the `index`th of the list last updated, that lie
+    /// in `areas` (as `Update` gave them, for `scale`), in the list's order.
     void Cut(const engine::DrawList& list, std::size_t index, const std::vector<SDL_Rect>& areas, engine::Vec2 scale,
-             std::vector<engine::DrawList::Vertex>& vertices) const;
-    /// Adds the part of `triangle` inside `bounds` to `vertices`, as triangles. Where they were cut, their edges lie
+             Triangles& triangles) const;
+    /// Adds the part of `triangle` inside `bounds` to `triangles`. Where they were cut, their edges lie
     /// exactly on those of `bounds`, so that parts cut at whole pixels colour each pixel as the triangle did.
     static void Clip(const std::array<engine::DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
-                     std::vector<engine::DrawList::Vertex>& vertices);
+                     Triangles& triangles);
+    /// Whether the quad of corners `quad`, drawn as triangles 0-1-2 and 0-2-3, is an upright box over which texture
+    /// coordinates change evenly, all of one colour.
+    static bool IsUpright(const std::array<engine::DrawList::Vertex, 4>& quad);
+    /// Adds the part of such a quad inside `bounds` to `triangles`, as a quad.
+    static void ClipUpright(const std::array<engine::DrawList::Vertex, 4>& quad, const engine::Rect& bounds,
+                            Triangles& triangles);
     /// The share of the viewport's pixels that the last update gave to draw again.
     double Share() const { return share_; }
 

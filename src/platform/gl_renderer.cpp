@@ -383,19 +383,14 @@ void GlRenderer::Activate() {
 void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& sheetMasks,
                         const std::vector<SDL_Rect>& areas) {
     // After the list's own vertices and indices come those made here, each once, in the order they are drawn.
-    extraVertices_.clear();
-    extraIndices_.clear();
+    const auto firstIndex = static_cast<int>(list.indices.size());
+    extra_.Clear(static_cast<int>(list.vertices.size()));
     pieces_.assign(list.commands.size(), {});
     copies_.assign(list.commands.size(), {});
-    const auto firstVertex = static_cast<int>(list.vertices.size());
-    const auto firstIndex = static_cast<int>(list.indices.size());
     const auto add = [&](const auto& fill) {
-        const auto first = static_cast<int>(extraVertices_.size());
+        const auto first = static_cast<int>(extra_.indices.size());
         fill();
-        for (auto vertex = first; vertex < static_cast<int>(extraVertices_.size()); ++vertex) {
-            extraIndices_.push_back(firstVertex + vertex);
-        }
-        return Piece{firstIndex + first, static_cast<int>(extraVertices_.size()) - first};
+        return Piece{firstIndex + first, static_cast<int>(extra_.indices.size()) - first};
     };
     const Vec2 size = viewportSize_;
     const Vec2 scale = Scale();
@@ -414,10 +409,8 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
         for (const SDL_Rect& area : areas) {
             const engine::Rect part = box.Intersection(pixels(area));
             if (part.IsEmpty()) continue;
-            extraVertices_.insert(
-                extraVertices_.end(),
-                {corner(part.min.x, part.min.y), corner(part.max.x, part.min.y), corner(part.max.x, part.max.y),
-                 corner(part.min.x, part.min.y), corner(part.max.x, part.max.y), corner(part.min.x, part.max.y)});
+            extra_.AddQuad(corner(part.min.x, part.min.y), corner(part.max.x, part.min.y),
+                           corner(part.max.x, part.max.y), corner(part.min.x, part.max.y));
         }
     };
     // A layer's pixels `from` copied to `to`, where that lies in the areas.
@@ -434,9 +427,8 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
                                     .u = x(from.x + dx * from.w) / size.x,
                                     .v = 1 - x(from.y + dy * from.h) / size.y};
         };
-        for (const auto& triangle : {std::array{corner(0, 0), corner(1, 0), corner(1, 1)},
-                                     std::array{corner(0, 0), corner(1, 1), corner(0, 1)}}) {
-            for (const SDL_Rect& area : areas) FrameDamage::Clip(triangle, pixels(area), extraVertices_);
+        for (const SDL_Rect& area : areas) {
+            FrameDamage::ClipUpright({corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, pixels(area), extra_);
         }
     };
 
@@ -458,9 +450,8 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
             pieces_[i] = add([&] { addBox(pixels(area), scale, {}); });
             continue;
         }
-        pieces_[i] = whole || command.indexCount == 0
-                         ? Piece{command.firstIndex, command.indexCount}
-                         : add([&] { damage_.Cut(list, i, areas, scale, extraVertices_); });
+        pieces_[i] = whole || command.indexCount == 0 ? Piece{command.firstIndex, command.indexCount}
+                                                      : add([&] { damage_.Cut(list, i, areas, scale, extra_); });
         if (command.kind == DrawList::Command::Kind::EndMask) copies_[i] = add([&] { addCopy(area, area); });
     }
 
@@ -477,8 +468,8 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
     const auto part = [](const auto& items) {
         return std::pair<const void*, std::size_t>{items.data(), items.size() * sizeof items[0]};
     };
-    send(GL_ARRAY_BUFFER, {part(list.vertices), part(extraVertices_)});
-    send(GL_ELEMENT_ARRAY_BUFFER, {part(list.indices), part(extraIndices_)});
+    send(GL_ARRAY_BUFFER, {part(list.vertices), part(extra_.vertices)});
+    send(GL_ELEMENT_ARRAY_BUFFER, {part(list.indices), part(extra_.indices)});
 }
 
 void GlRenderer::DrawSheet(const DrawList& list, const std::vector<SheetMask>& sheetMasks,

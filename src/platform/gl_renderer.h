@@ -103,10 +103,9 @@ private:
     std::unordered_map<std::uint64_t, Loaded> textures_;
     Redraw redraw_;
     FrameDamage damage_;
-    Layer canvas_;                                         ///< The picture, kept between frames.
-    std::vector<Layer> layers_;                            ///< The sheet, then one for each depth of masks.
-    std::vector<engine::DrawList::Vertex> extraVertices_;  ///< Made for the frame, after the list's.
-    std::vector<int> extraIndices_;
+    Layer canvas_;                       ///< The picture, kept between frames.
+    std::vector<Layer> layers_;          ///< The sheet, then one for each depth of masks.
+    Triangles extra_;                    ///< Made for the frame, after the list's.
     std::vector<Piece> pieces_;          ///< By command: its triangles, or for a mask's beginning its layer's ground.
     std::vector<Piece> copies_;          ///< By command: the copy of a layer that it makes.
     Piece ground_;                       ///< Under all that is drawn again, unless the canvas is cleared.

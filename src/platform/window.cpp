@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "platform/icon.h"
 
@@ -16,6 +18,8 @@ using engine::Vec2;
 constexpr float DisplayShare = 0.92F;  ///< Leaves room for the title bar.
 constexpr int MinWidth = 180;
 constexpr int MinHeight = 320;
+/// Of the software driver, where the environment does not choose.
+constexpr int MostRasterizers = 3;
 
 int Round(float value) {
     return static_cast<int>(std::lround(value));
@@ -67,6 +71,10 @@ Window::Window(Kind kind, std::optional<Vec2> size) : video_(kind), handle_(null
     screen_ = Viewport::ScreenFor(*size);
     // Nothing is drawn with depth; a depth buffer would only keep the software driver off its quicker ways.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A software driver rasterizes on a thread for each core and wakes them all for each picture it is given, while a
+    // frame of the game draws again only the little that changed: a few threads draw it as fast, for less. A choice
+    // made in the environment stands.
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(SDL_GetCPUCount() / 2, 1, MostRasterizers)).c_str(), 0);
     handle_.reset(SDL_CreateWindow("Vosk Mines", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size->x),
                                    Round(size->y),
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
