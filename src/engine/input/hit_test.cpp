@@ -23,8 +23,17 @@ bool Catches(const Node& node, Vec2 local) {
     });
 }
 
+/// Whether a tap could stop at the node itself, somewhere on it.
+bool MayCatch(const Node& node) {
+    const Roles& roles = node.GetRoles();
+    return roles.handlesPointer ||
+           std::ranges::any_of(roles.graphics, [](const Graphic* graphic) { return graphic->CatchesTaps(); });
+}
+
 /// Goes through the tree in the reverse of drawing order. Canvases below `node` have turns of their own.
 Node* HitTree(Node& node, Vec2 screenPoint) {
+    // Most leaves are labels and pictures that let taps through: where the point lies on them does not matter.
+    if (node.ChildCount() == 0 && !MayCatch(node)) return nullptr;
     const Affine toScreen = node.ToWorld();
     if (toScreen.Determinant() == 0) return nullptr;
     const Vec2 local = toScreen.Inverse().Point(screenPoint);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/math.h"
 
 namespace vosk::engine {
@@ -16,15 +14,6 @@ struct DrawCache {
     Rect bounds;         ///< Around all that it and its descendants draw, in the parent's space.
     Rect ownBounds;      ///< Around its own graphics, in its own space.
     Affine toParent;
-
-    // So that a refresh reads only the children that changed, not every one of a long row.
-
-    /// For each child, its `bounds` if it is active and draws; empty otherwise.
-    std::vector<Rect> childBounds;
-    /// The sibling indices of children that became stale since the last refresh.
-    std::vector<int> staleChildren;
-    /// Children came, went, changed places or were switched on or off, so that every one is read again.
-    bool childrenChanged = true;
 };
 
 /// Brings the caches of `node` and its active descendants up to date, visiting only what changed.

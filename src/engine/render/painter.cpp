@@ -242,27 +242,19 @@ void Painter::AddOccluder(const Affine& transform, const Rect& box, const Rect& 
 
 void Painter::AddPolygon(std::span<const Polygon::Corner> corners, Color color) {
     const float alpha = std::min(color.a, 1.0F);
-    const std::uint8_t r = ToByte(color.r * alpha);
-    const std::uint8_t g = ToByte(color.g * alpha);
-    const std::uint8_t b = ToByte(color.b * alpha);
-    const std::uint8_t a = ToByte(alpha);
-
-    // Gathered here and added at once, which checks the room in the lists once rather than for each element.
-    std::array<DrawList::Vertex, Polygon::MostCorners> vertices;
-    std::array<int, 3 * (Polygon::MostCorners - 2)> indices;
-    const auto first = static_cast<int>(list_->vertices.size());
-    std::size_t count = 0;
+    DrawList::Vertex vertex{
+        0, 0, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
+    const int first = static_cast<int>(list_->vertices.size());
     for (const Polygon::Corner& corner : corners) {
-        vertices[count++] = {corner.position.x, corner.position.y, r, g, b, a, corner.uv.x, corner.uv.y};
+        vertex.x = corner.position.x;
+        vertex.y = corner.position.y;
+        vertex.u = corner.uv.x;
+        vertex.v = corner.uv.y;
+        list_->vertices.push_back(vertex);
     }
-    std::size_t written = 0;
-    for (int i = 2; i < static_cast<int>(count); ++i) {
-        indices[written++] = first;
-        indices[written++] = first + i - 1;
-        indices[written++] = first + i;
+    for (int i = 2; i < std::ssize(corners); ++i) {
+        for (const int corner : {0, i - 1, i}) runIndices_.push_back(first + corner);
     }
-    list_->vertices.insert(list_->vertices.end(), vertices.begin(), vertices.begin() + count);
-    runIndices_.insert(runIndices_.end(), indices.begin(), indices.begin() + written);
 }
 
 void Painter::FlushRun() {

@@ -17,9 +17,6 @@ void Node::Changed(Change change) {
             }
             break;
         case Change::Children:
-            // Every child is read again, so the list of those that changed need not grow any further.
-            drawCache_.childrenChanged = true;
-            drawCache_.staleChildren.clear();
             if (roles_.layout) InvalidateLayout();
             break;
     }
@@ -38,10 +35,7 @@ void Node::InvalidateLayout() {
 
 void Node::InvalidateBounds() {
     // An inactive node stays stale, and tells its parent when it is activated.
-    for (Node* node = this; node && !node->drawCache_.stale; node = node->parent_) {
-        node->drawCache_.stale = true;
-        if (node->parent_) node->parent_->drawCache_.staleChildren.push_back(node->siblingIndex_);
-    }
+    for (Node* node = this; node && !node->drawCache_.stale; node = node->parent_) node->drawCache_.stale = true;
 }
 
 Vec2 Node::AnchorPoint() const {
