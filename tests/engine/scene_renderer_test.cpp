@@ -117,8 +117,8 @@ TEST_F(SceneRendererTest, EveryKindOfChangeBringsACulledSubtreeBack) {
 
 TEST_F(SceneRendererTest, AChangeInALongRowKeepsWhatItsOtherChildrenDraw) {
     Node& row = AddBox(*world, {});
-    std::vector<Node*> squares;
-    for (int i = 0; i < 5; ++i) squares.push_back(&AddSprite(row, 'a', 0, {0, i == 0 ? 0.0F : 30.0F}));
+    std::vector<Node*> squares(5);
+    for (std::size_t i = 0; i < squares.size(); ++i) squares[i] = &AddSprite(row, 'a', 0, {0, i == 0 ? 0.0F : 30.0F});
     EXPECT_EQ(Draw().vertices.size(), 4U);
 
     squares[2]->SetLocalY(1);
