@@ -14,8 +14,6 @@ using engine::DrawList;
 /// Beyond this many separate areas a frame is drawn again in one, around them all.
 constexpr std::size_t MostAreas = 48;
 static_assert(MostAreas <= 64, "a block keeps its areas as the bits of a word");
-/// What drawing an area more costs, in tiles: merging two areas pays while it adds fewer tiles than this.
-constexpr int AreaCost = 16;
 
 std::uint64_t Mix(std::uint64_t value) {
     value ^= value >> 31;
@@ -310,57 +308,70 @@ void FrameDamage::Stamp(const Box& box, std::uint64_t hash) {
     }
 }
 
-void FrameDamage::FindAreas(int width, int height) {
+void FrameDamage::FindAreasInBands(const std::vector<bool>& changed, int bandRows) {
+    // In each band of rows, the runs of columns in which a tile changed, as boxes as high as the changed tiles in the
+    // run reach. A gap of one column is drawn over rather than cut. A box that begins at its band's top carries on
+    // one above it over the same columns, if that one reaches down to the band, so that a tall figure is one box.
     areas_.clear();
-    // The changed tiles in groups that touch, each way and across corners, as boxes of tiles.
+    std::vector<int> firstRow(columns_);
+    std::vector<int> lastRow(columns_);
+    for (int top = 0; top < rows_; top += bandRows) {
+        const int bottom = std::min(top + bandRows, rows_);
+        for (int column = 0; column < columns_; ++column) {
+            firstRow[column] = bottom;
+            lastRow[column] = top - 1;
+            for (int row = top; row < bottom; ++row) {
+                if (!changed[static_cast<std::size_t>(row) * columns_ + column]) continue;
+                firstRow[column] = std::min(firstRow[column], row);
+                lastRow[column] = row;
+            }
+        }
+        const std::size_t bandBegin = areas_.size();
+        for (int column = 0; column < columns_;) {
+            if (lastRow[column] < top) {
+                ++column;
+                continue;
+            }
+            SDL_Rect run{column, firstRow[column], 1, 0};
+            int last = lastRow[column];
+            int next = column + 1;
+            for (; next < columns_; ++next) {
+                if (lastRow[next] >= top) {
+                    run.w = next + 1 - run.x;
+                    run.y = std::min(run.y, firstRow[next]);
+                    last = std::max(last, lastRow[next]);
+                } else if (next + 1 >= columns_ || lastRow[next + 1] < top) {
+                    break;
+                }
+            }
+            run.h = last + 1 - run.y;
+            column = next;
+            const auto bandStart = areas_.begin() + static_cast<std::ptrdiff_t>(bandBegin);
+            const auto above = std::find_if(areas_.begin(), bandStart, [&](const SDL_Rect& area) {
+                return area.x == run.x && area.w == run.w && area.y + area.h == top;
+            });
+            if (run.y == top && above != bandStart) {
+                above->h += run.h;
+            } else {
+                areas_.push_back(run);
+            }
+        }
+    }
+}
+
+void FrameDamage::FindAreas(int width, int height) {
     std::vector<bool> changed(next_.size());
     for (std::size_t i = 0; i < next_.size(); ++i) changed[i] = tiles_.empty() || tiles_[i] != next_[i];
-    std::vector<int> open;
-    for (int start = 0; start < static_cast<int>(changed.size()); ++start) {
-        if (!changed[start]) continue;
-        changed[start] = false;
-        open.assign(1, start);
-        SDL_Rect group{start % columns_, start / columns_, 1, 1};
-        while (!open.empty()) {
-            const int tile = open.back();
-            open.pop_back();
-            const int column = tile % columns_;
-            const int row = tile / columns_;
-            group = Union(group, {column, row, 1, 1});
-            for (int y = std::max(row - 1, 0); y <= std::min(row + 1, rows_ - 1); ++y) {
-                for (int x = std::max(column - 1, 0); x <= std::min(column + 1, columns_ - 1); ++x) {
-                    const int next = y * columns_ + x;
-                    if (changed[next]) {
-                        changed[next] = false;
-                        open.push_back(next);
-                    }
-                }
-            }
+    // Bands as high as a block at first; taller ones where that gives too many areas, and in the end one band.
+    for (int bandRows = BlockSize / TileSize;; bandRows *= 2) {
+        FindAreasInBands(changed, bandRows);
+        if (areas_.size() <= MostAreas) break;
+        if (bandRows >= rows_) {
+            SDL_Rect all = areas_.front();
+            for (const SDL_Rect& area : areas_) all = Union(all, area);
+            areas_.assign(1, all);
+            break;
         }
-        areas_.push_back(group);
-    }
-
-    // Areas that overlap are drawn as one, and so are neighbours where that adds less than another area costs.
-    for (bool merged = areas_.size() <= 4 * MostAreas; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < areas_.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas_.size();) {
-                const SDL_Rect both = Union(areas_[i], areas_[j]);
-                const bool overlap = SDL_HasIntersection(&areas_[i], &areas_[j]) == SDL_TRUE;
-                if (!overlap && Area(both) > Area(areas_[i]) + Area(areas_[j]) + AreaCost) {
-                    ++j;
-                    continue;
-                }
-                areas_[i] = both;
-                areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-            }
-        }
-    }
-    if (areas_.size() > MostAreas) {
-        SDL_Rect all = areas_.front();
-        for (const SDL_Rect& area : areas_) all = Union(all, area);
-        areas_.assign(1, all);
     }
 
     long long drawn = 0;

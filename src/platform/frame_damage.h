@@ -82,6 +82,8 @@ private:
         return box.left < area.x + area.w && area.x < box.right && box.top < area.y + area.h && area.y < box.bottom;
     }
     void FindAreas(int width, int height);
+    /// Areas, in tiles, that cover the `changed` tiles, found in bands `bandRows` tiles high.
+    void FindAreasInBands(const std::vector<bool>& changed, int bandRows);
 
     int columns_ = 0;
     int rows_ = 0;

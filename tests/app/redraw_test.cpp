@@ -21,6 +21,10 @@ struct Screen {
 
 /// Channels may differ by rounding where a triangle was cut at an area's edge.
 constexpr int Tolerance = 3;
+/// Pixels of a frame that may differ by more. Where a slanted side is cut, the driver snaps the new corners to its grid
+/// of sub-pixels, which moves the side by a fraction of a sub-pixel: a pixel whose centre lies that close to the side
+/// may then be left out, or taken in. A fault at an area's edge, or of a whole mask, spoils hundreds.
+constexpr std::size_t MostMovedPixels = 8;
 constexpr int Frames = 40;
 
 class RedrawTest : public GameTest, public testing::WithParamInterface<Screen> {
@@ -60,13 +64,16 @@ TEST_P(RedrawTest, DrawsEachFrameAsAWholeRedrawWould) {
         int worst = 0;
         std::size_t differing = 0;
         std::size_t first = 0;
-        for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
-            const int difference = std::abs(drawn.rgba[i] - expected.rgba[i]);
-            if (difference > Tolerance && differing++ == 0) first = i / 4;
+        for (std::size_t pixel = 0; pixel < drawn.rgba.size() / 4; ++pixel) {
+            int difference = 0;
+            for (std::size_t i = pixel * 4; i < pixel * 4 + 4; ++i) {
+                difference = std::max(difference, std::abs(drawn.rgba[i] - expected.rgba[i]));
+            }
+            if (difference > Tolerance && differing++ == 0) first = pixel;
             worst = std::max(worst, difference);
         }
-        ASSERT_EQ(differing, 0U) << "frame " << frame << ", worst difference " << worst << ", first at x "
-                                 << first % drawn.width << " y " << first / drawn.width;
+        ASSERT_LE(differing, MostMovedPixels) << "frame " << frame << ", worst difference " << worst << ", first at x "
+                                              << first % drawn.width << " y " << first / drawn.width;
     }
     // Something changed, and not everything: else the comparison shows nothing.
     EXPECT_LT(least, 0.5);

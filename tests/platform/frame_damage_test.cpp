@@ -69,6 +69,54 @@ TEST(FrameDamageTest, FindsWhatChangedAndNothingElse) {
     EXPECT_EQ(damage.Share(), 1);
 }
 
+bool Apart(const std::vector<SDL_Rect>& areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (SDL_HasIntersection(&areas[i], &areas[j])) return false;
+        }
+    }
+    return true;
+}
+
+TEST(FrameDamageTest, KeepsTheAreasCloseAroundWhatChanged) {
+    // Figures on a slant, each touching the next across a corner, and figures spread over the whole screen.
+    std::vector<engine::Rect> slant;
+    for (int i = 0; i < 10; ++i) slant.push_back({{32.0F * i, 40.0F * i}, {32.0F * i + 20, 40.0F * i + 20}});
+    std::vector<engine::Rect> spread;
+    for (int i = 0; i < 80; ++i) {
+        const Vec2 at{5.0F + 40.0F * (i % 8), 5.0F + 48.0F * (i / 8)};
+        spread.push_back({at, at + Vec2{10, 10}});
+    }
+    for (const std::vector<engine::Rect>* figures : {&slant, &spread}) {
+        const auto listOf = [&](float shift) {
+            DrawList list;
+            for (const engine::Rect& figure : *figures) {
+                const DrawList part = QuadsAt({{figure.min + Vec2{shift, 0}, figure.max + Vec2{shift, 0}}}, nullptr);
+                const auto base = static_cast<int>(list.vertices.size());
+                list.vertices.insert(list.vertices.end(), part.vertices.begin(), part.vertices.end());
+                for (const int index : part.indices) list.indices.push_back(base + index);
+            }
+            list.screenSize = Size;
+            list.commands.push_back({.indexCount = static_cast<int>(list.indices.size())});
+            return list;
+        };
+        FrameDamage damage;
+        damage.Update(listOf(0), {1, 1}, Size);
+        const std::vector<SDL_Rect> areas = damage.Update(listOf(3), {1, 1}, Size);
+        EXPECT_LE(areas.size(), 48U);
+        EXPECT_TRUE(Apart(areas));
+        double moved = 0;
+        for (const engine::Rect& figure : *figures) {
+            EXPECT_TRUE(Covers(areas, {figure.min, figure.max + Vec2{3, 0}}));
+            moved += (figure.Width() + 3) * figure.Height();
+        }
+        if (figures == &slant) {
+            // The tiles that the figures touch, and what bands of tiles add around them; not the box around them all.
+            EXPECT_LT(damage.Share(), 8 * moved / (Size.x * Size.y)) << damage.Share();
+        }
+    }
+}
+
 TEST(FrameDamageTest, CutsTrianglesExactlyAtTheBounds) {
     const engine::Rect bounds{{10, 20}, {30, 40}};
     struct Case {
