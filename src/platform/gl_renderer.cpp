@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/kept_picture.h"
+
 namespace vosk {
 namespace {
 
@@ -230,6 +232,7 @@ GlRenderer::GlRenderer(SDL_Window* window, Redraw redraw) : Renderer(window), re
     if (!context_) Fail("no OpenGL 3.3 context");
     Activate();
     SDL_GL_SetSwapInterval(0);  // The game keeps its own pace.
+    onWindow_ = KeepWindowPicture();
     gl_ = std::make_unique<Gl>();
 
     const GLuint vertex = gl_->Compile(GL_VERTEX_SHADER, VertexShader);
@@ -271,9 +274,17 @@ void GlRenderer::Render(const DrawList& list) {
         if (command.texture) Find(*command.texture, command.reduced);
     }
 
-    if (redraw_ == Redraw::Whole || canvas_.framebuffer == 0) damage_.Forget();
-    const std::vector<SDL_Rect>& areas = damage_.Update(list, Scale(), viewportSize_);
     const SDL_Rect viewport = Viewport();
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const SDL_Rect window{0, 0, width, height};
+    // The window's picture is kept only while it stays as large, and the viewport where it was.
+    const bool kept = onWindow_ ? SDL_RectEquals(&window, &shownWindow_) && SDL_RectEquals(&viewport, &shownViewport_)
+                                : canvas_.framebuffer != 0;
+    if (redraw_ == Redraw::Whole || !kept) damage_.Forget();
+    const std::vector<SDL_Rect>& areas = damage_.Update(list, Scale(), viewportSize_);
+
     if (!areas.empty()) {
         maskEnds_.assign(list.commands.size(), list.commands.size());
         std::vector<std::size_t> open;
@@ -290,7 +301,12 @@ void GlRenderer::Render(const DrawList& list) {
         DrawSheet(list, sheetMasks, areas);
         DrawFrame(list, sheetMasks);
     }
-    Show(viewport);
+    if (onWindow_) {
+        shownWindow_ = window;
+        shownViewport_ = viewport;
+    } else {
+        Show(viewport, width, height);
+    }
 }
 
 void GlRenderer::DrawFrame(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
@@ -333,10 +349,7 @@ void GlRenderer::DrawFrame(const DrawList& list, const std::vector<SheetMask>& s
     }
 }
 
-void GlRenderer::Show(const SDL_Rect& viewport) {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
+void GlRenderer::Show(const SDL_Rect& viewport, int width, int height) {
     gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
     gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_->target = WindowTarget;
@@ -367,7 +380,8 @@ engine::Texture GlRenderer::ReadPixels() {
     engine::Texture picture{.width = viewport.w, .height = viewport.h};
     const std::size_t pitch = static_cast<std::size_t>(picture.width) * BytesPerPixel;
     std::vector<std::uint8_t> rows(pitch * picture.height);
-    gl_->ReadPixels(0, 0, viewport.w, viewport.h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const SDL_Rect place = PlaceOfPicture();
+    gl_->ReadPixels(place.x, place.y, viewport.w, viewport.h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     // The driver's rows run from the bottom up.
     picture.rgba.resize(rows.size());
     for (int row = 0; row < picture.height; ++row) {
@@ -527,13 +541,24 @@ void GlRenderer::DrawCopy(const Layer& layer, Piece piece) {
 
 void GlRenderer::Target(int depth) {
     // The sheet is -1 and lies first among the layers; a layer, and the canvas, are made when first needed.
-    if (depth == 0 && canvas_.framebuffer == 0) canvas_ = MakeLayer();
+    if (depth == 0 && !onWindow_ && canvas_.framebuffer == 0) canvas_ = MakeLayer();
     const auto layer = static_cast<std::size_t>(std::max(depth, 0));
     while (depth != 0 && layers_.size() <= layer) layers_.push_back(MakeLayer());
     if (gl_->target == depth) return;
     gl_->target = depth;
     gl_->BindFramebuffer(GL_FRAMEBUFFER, depth == 0 ? canvas_.framebuffer : layers_[layer].framebuffer);
-    gl_->Viewport(0, 0, static_cast<int>(viewportSize_.x), static_cast<int>(viewportSize_.y));
+    const SDL_Rect place = depth == 0 ? PlaceOfPicture() : SDL_Rect{};
+    gl_->Viewport(place.x, place.y, static_cast<int>(viewportSize_.x), static_cast<int>(viewportSize_.y));
+}
+
+SDL_Rect GlRenderer::PlaceOfPicture() const {
+    if (!onWindow_) return {};
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const SDL_Rect viewport = Viewport();
+    // The window's rows run from the bottom up.
+    return {viewport.x, height - viewport.y - viewport.h, viewport.w, viewport.h};
 }
 
 void GlRenderer::Scissor(const SDL_Rect* area) {

@@ -81,8 +81,10 @@ private:
     void DrawFill(Piece piece, Blend blend);
     /// From `layer`, in the display's pixels.
     void DrawCopy(const Layer& layer, Piece piece);
-    /// Copies the canvas into the window, between the bars.
-    void Show(const SDL_Rect& viewport);
+    /// Copies the canvas into the window, `width` by `height` pixels, between the bars.
+    void Show(const SDL_Rect& viewport, int width, int height);
+    /// Where the frame lies in the target it is drawn on, from the bottom up: in the window if it keeps its picture.
+    SDL_Rect PlaceOfPicture() const;
     /// Depth -1 is the sheet, 0 the canvas, and each further one a mask's layer.
     void Target(int depth);
     /// In the viewport's pixels from its upper left corner; none is the whole target.
@@ -103,7 +105,10 @@ private:
     std::unordered_map<std::uint64_t, Loaded> textures_;
     Redraw redraw_;
     FrameDamage damage_;
-    Layer canvas_;                       ///< The picture, kept between frames.
+    bool onWindow_ = false;              ///< The window keeps its picture, and the frame is drawn on it.
+    SDL_Rect shownWindow_{};             ///< The window's size, and where the viewport lay, when last drawn on.
+    SDL_Rect shownViewport_{};
+    Layer canvas_;                       ///< The picture, kept between frames, unless the window keeps it.
     std::vector<Layer> layers_;          ///< The sheet, then one for each depth of masks.
     Triangles extra_;                    ///< Made for the frame, after the list's.
     std::vector<Piece> pieces_;          ///< By command: its triangles, or for a mask's beginning its layer's ground.

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/icon.h"
+#include "platform/kept_picture.h"
 
 namespace vosk {
 namespace {
@@ -45,6 +47,11 @@ const char* DesktopDrivers() {
     throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+bool IsX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) == "x11";
+}
+
 }  // namespace
 
 Window::VideoSystem::VideoSystem(Kind kind) {
@@ -75,9 +82,19 @@ Window::Window(Kind kind, std::optional<Vec2> size) : video_(kind), handle_(null
     // frame of the game draws again only the little that changed: a few threads draw it as fast, for less. A choice
     // made in the environment stands.
     setenv("LP_NUM_THREADS", std::to_string(std::clamp(SDL_GetCPUCount() / 2, 1, MostRasterizers)).c_str(), 0);
-    handle_.reset(SDL_CreateWindow("Vosk Mines", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size->x),
-                                   Round(size->y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const auto open = [&] {
+        handle_.reset(SDL_CreateWindow("Vosk Mines", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(size->x),
+                                       Round(size->y),
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    };
+    // An X window that swaps by copying keeps its picture, and only what changed is drawn on it again.
+    const std::string kept = kind == Kind::Desktop && IsX11() ? KeptPictureVisual() : std::string();
+    SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, kept.c_str());
+    open();
+    if (!handle_ && !kept.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
+        open();
+    }
     if (!handle_) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     if (kind == Kind::Desktop) SDL_SetWindowMinimumSize(Handle(), MinWidth, MinHeight);
 }
