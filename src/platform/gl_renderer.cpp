@@ -46,6 +46,7 @@ using engine::Vec2;
     X(Enable) \
     X(EnableVertexAttribArray) \
     X(Finish) \
+    X(Flush) \
     X(FramebufferTexture2D) \
     X(GenBuffers) \
     X(GenFramebuffers) \
@@ -273,7 +274,7 @@ void GlRenderer::Render(const DrawList& list) {
 
     if (redraw_ == Redraw::Whole || canvas_.framebuffer == 0) damage_.Forget();
     const std::vector<SDL_Rect>& areas = damage_.Update(list, Scale(), viewportSize_);
-    const SDL_Rect viewport = Viewport();
+    drawnViewport_ = Viewport();
     if (!areas.empty()) {
         maskEnds_.assign(list.commands.size(), list.commands.size());
         std::vector<std::size_t> open;
@@ -290,7 +291,8 @@ void GlRenderer::Render(const DrawList& list) {
         DrawSheet(list, sheetMasks, areas);
         DrawFrame(list, sheetMasks);
     }
-    Show(viewport);
+    // A software driver sets to work on the frame now, and has it ready by the time it is shown.
+    gl_->Flush();
 }
 
 void GlRenderer::DrawFrame(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
@@ -352,6 +354,7 @@ void GlRenderer::Show(const SDL_Rect& viewport) {
 
 void GlRenderer::Present() {
     Activate();
+    if (canvas_.framebuffer != 0) Show(drawnViewport_);
     SDL_GL_SwapWindow(window_);
 }
 

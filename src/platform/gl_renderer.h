@@ -26,7 +26,9 @@ public:
     explicit GlRenderer(SDL_Window* window, Redraw redraw = Redraw::Changed);
     ~GlRenderer() override;
 
+    /// Draws on the canvas, and sets the driver to work on it at once.
     void Render(const engine::DrawList& list) override;
+    /// Copies the canvas into the window, and shows it.
     void Present() override;
     void Finish() override;
     Kind GetKind() const override { return Kind::Direct; }
@@ -104,6 +106,7 @@ private:
     Redraw redraw_;
     FrameDamage damage_;
     Layer canvas_;                       ///< The picture, kept between frames.
+    SDL_Rect drawnViewport_{};           ///< Where the canvas goes in the window, as it was last drawn.
     std::vector<Layer> layers_;          ///< The sheet, then one for each depth of masks.
     Triangles extra_;                    ///< Made for the frame, after the list's.
     std::vector<Piece> pieces_;          ///< By command: its triangles, or for a mask's beginning its layer's ground.
