@@ -66,6 +66,7 @@ void DesktopGame::Run() {
         lastFrame = now;
 
         if (application_.IsPaused()) {
+            ShowDrawn();
             pump.Wait(PausedStepSeconds);
             continue;
         }
@@ -80,6 +81,12 @@ void DesktopGame::Run() {
     }
 }
 
+void DesktopGame::ShowDrawn() {
+    if (!drawnUnshown_) return;
+    renderer_->Present();
+    drawnUnshown_ = false;
+}
+
 void DesktopGame::PauseSince(engine::Ticks since) {
     engine::ManualClock then(since);
     const engine::Provide<engine::WallClock> backdated(then);
@@ -89,8 +96,11 @@ void DesktopGame::PauseSince(engine::Ticks since) {
 void DesktopGame::Draw() {
     drawList_.pixelScale = renderer_->PixelScale();
     application_.Draw(drawList_);
+    // The frame drawn in the step before is shown only now, once the game has stepped on and laid out this one: a
+    // software driver has drawn it meanwhile, on threads of its own, so it shows without waiting for it.
+    ShowDrawn();
     renderer_->Render(drawList_);
-    renderer_->Present();
+    drawnUnshown_ = true;
     // Once, so that the time from launch to the first picture of the game can be read off the log.
     if (!loadingShown_ && engine::Scenes().IsLoaded(SCENE::LOAD)) {
         loadingShown_ = true;

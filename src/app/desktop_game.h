@@ -28,6 +28,8 @@ private:
     /// Tells the game of a pause that began at `since` and that nobody announced.
     void PauseSince(engine::Ticks since);
     void Draw();
+    /// Shows the frame last drawn, unless it is shown already.
+    void ShowDrawn();
 
     // What may be amiss is looked at before a window opens.
     Profile profile_;
@@ -42,6 +44,7 @@ private:
     Application application_;
     engine::DrawList drawList_;
     bool loadingShown_ = false;
+    bool drawnUnshown_ = false;
 };
 
 }  // namespace vosk

@@ -48,6 +48,7 @@ using engine::Vec2;
     X(Enable) \
     X(EnableVertexAttribArray) \
     X(Finish) \
+    X(Flush) \
     X(FramebufferTexture2D) \
     X(GenBuffers) \
     X(GenFramebuffers) \
@@ -280,11 +281,10 @@ void GlRenderer::Render(const DrawList& list) {
     SDL_GL_GetDrawableSize(window_, &width, &height);
     const SDL_Rect window{0, 0, width, height};
     // The window's picture is kept only while it stays as large, and the viewport where it was.
-    const bool kept = onWindow_ ? SDL_RectEquals(&window, &shownWindow_) && SDL_RectEquals(&viewport, &shownViewport_)
+    const bool kept = onWindow_ ? SDL_RectEquals(&window, &drawnWindow_) && SDL_RectEquals(&viewport, &drawnViewport_)
                                 : canvas_.framebuffer != 0;
     if (redraw_ == Redraw::Whole || !kept) damage_.Forget();
     const std::vector<SDL_Rect>& areas = damage_.Update(list, Scale(), viewportSize_);
-
     if (!areas.empty()) {
         maskEnds_.assign(list.commands.size(), list.commands.size());
         std::vector<std::size_t> open;
@@ -301,12 +301,10 @@ void GlRenderer::Render(const DrawList& list) {
         DrawSheet(list, sheetMasks, areas);
         DrawFrame(list, sheetMasks);
     }
-    if (onWindow_) {
-        shownWindow_ = window;
-        shownViewport_ = viewport;
-    } else {
-        Show(viewport, width, height);
-    }
+    drawnWindow_ = window;
+    drawnViewport_ = viewport;
+    // A software driver sets to work on the frame now, and has it ready by the time it is shown.
+    gl_->Flush();
 }
 
 void GlRenderer::DrawFrame(const DrawList& list, const std::vector<SheetMask>& sheetMasks) {
@@ -349,7 +347,10 @@ void GlRenderer::DrawFrame(const DrawList& list, const std::vector<SheetMask>& s
     }
 }
 
-void GlRenderer::Show(const SDL_Rect& viewport, int width, int height) {
+void GlRenderer::Show(const SDL_Rect& viewport) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
     gl_->BindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
     gl_->BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_->target = WindowTarget;
@@ -365,6 +366,7 @@ void GlRenderer::Show(const SDL_Rect& viewport, int width, int height) {
 
 void GlRenderer::Present() {
     Activate();
+    if (canvas_.framebuffer != 0) Show(drawnViewport_);
     SDL_GL_SwapWindow(window_);
 }
 

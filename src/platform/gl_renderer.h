@@ -26,7 +26,9 @@ public:
     explicit GlRenderer(SDL_Window* window, Redraw redraw = Redraw::Changed);
     ~GlRenderer() override;
 
+    /// Draws on the canvas, and sets the driver to work on it at once.
     void Render(const engine::DrawList& list) override;
+    /// Copies the canvas into the window, and shows it.
     void Present() override;
     void Finish() override;
     Kind GetKind() const override { return Kind::Direct; }
@@ -81,8 +83,8 @@ private:
     void DrawFill(Piece piece, Blend blend);
     /// From `layer`, in the display's pixels.
     void DrawCopy(const Layer& layer, Piece piece);
-    /// Copies the canvas into the window, `width` by `height` pixels, between the bars.
-    void Show(const SDL_Rect& viewport, int width, int height);
+    /// Copies the canvas into the window, between the bars.
+    void Show(const SDL_Rect& viewport);
     /// Where the frame lies in the target it is drawn on, from the bottom up: in the window if it keeps its picture.
     SDL_Rect PlaceOfPicture() const;
     /// Depth -1 is the sheet, 0 the canvas, and each further one a mask's layer.
@@ -106,8 +108,8 @@ private:
     Redraw redraw_;
     FrameDamage damage_;
     bool onWindow_ = false;              ///< The window keeps its picture, and the frame is drawn on it.
-    SDL_Rect shownWindow_{};             ///< The window's size, and where the viewport lay, when last drawn on.
-    SDL_Rect shownViewport_{};
+    SDL_Rect drawnWindow_{};             ///< The window's size, and where the viewport lay, when last drawn.
+    SDL_Rect drawnViewport_{};
     Layer canvas_;                       ///< The picture, kept between frames, unless the window keeps it.
     std::vector<Layer> layers_;          ///< The sheet, then one for each depth of masks.
     Triangles extra_;                    ///< Made for the frame, after the list's.
