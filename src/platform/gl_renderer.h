@@ -34,6 +34,8 @@ public:
     Kind GetKind() const override { return Kind::Direct; }
     engine::Texture ReadPixels() override;
 
+    /// Whether the frame is drawn straight on the window, which keeps its picture, rather than on a canvas.
+    bool DrawsOnWindow() const { return onWindow_; }
     /// The share of the viewport's pixels that the last frame drew again.
     double RedrawnShare() const { return damage_.Share(); }
 
@@ -107,8 +109,8 @@ private:
     std::unordered_map<std::uint64_t, Loaded> textures_;
     Redraw redraw_;
     FrameDamage damage_;
-    bool onWindow_ = false;              ///< The window keeps its picture, and the frame is drawn on it.
-    SDL_Rect drawnWindow_{};             ///< The window's size, and where the viewport lay, when last drawn.
+    bool onWindow_ = false;   ///< The window keeps its picture, and the frame is drawn on it.
+    SDL_Rect drawnWindow_{};  ///< The window's size, and where the viewport lay, when last drawn.
     SDL_Rect drawnViewport_{};
     Layer canvas_;                       ///< The picture, kept between frames, unless the window keeps it.
     std::vector<Layer> layers_;          ///< The sheet, then one for each depth of masks.

@@ -55,8 +55,7 @@ struct Glx {
     decltype(&glXGetFBConfigAttrib) attribute = nullptr;
 
     bool Load(const Library& gl) {
-        return gl.Find(Named(queryExtensions, "glXQueryExtensionsString"),
-                       Named(attribute, "glXGetFBConfigAttrib"));
+        return gl.Find(Named(queryExtensions, "glXQueryExtensionsString"), Named(attribute, "glXGetFBConfigAttrib"));
     }
     bool SwapsByCopying(Display* display, GLXFBConfig config) const {
         int method = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/render/draw_list.h"
@@ -17,6 +18,8 @@ struct Screen {
     const char* name;
     const char* script;
     const char* during;  ///< Played halfway, while frames are compared.
+    /// On the desktop, an X window that keeps its picture is drawn on itself; elsewhere the picture lies on a canvas.
+    Window::Kind kind = Window::Kind::Offscreen;
 };
 
 /// Channels may differ by rounding where a triangle was cut at an area's edge.
@@ -38,10 +41,25 @@ protected:
         return picture;
     }
 
-    Window changedWindow{Window::Kind::Offscreen, engine::Vec2{540, 960}};
-    Window wholeWindow{Window::Kind::Offscreen, engine::Vec2{540, 960}};
-    GlRenderer changed{changedWindow.Handle(), GlRenderer::Redraw::Changed};
-    GlRenderer whole{wholeWindow.Handle(), GlRenderer::Redraw::Whole};
+    void SetUp() override {
+        const Window::Kind kind = GetParam().kind;
+        if (kind == Window::Kind::Desktop && !std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "there is no X server";
+        }
+        changedWindow.emplace(kind, engine::Vec2{540, 960});
+        wholeWindow.emplace(kind, engine::Vec2{540, 960});
+        changed.emplace(changedWindow->Handle(), GlRenderer::Redraw::Changed);
+        whole.emplace(wholeWindow->Handle(), GlRenderer::Redraw::Whole);
+        // Else the test would not show what it says.
+        if (kind == Window::Kind::Desktop) {
+            ASSERT_TRUE(changed->DrawsOnWindow());
+        }
+    }
+
+    std::optional<Window> changedWindow;
+    std::optional<Window> wholeWindow;
+    std::optional<GlRenderer> changed;
+    std::optional<GlRenderer> whole;
 };
 
 TEST_P(RedrawTest, DrawsEachFrameAsAWholeRedrawWould) {
@@ -52,13 +70,13 @@ TEST_P(RedrawTest, DrawsEachFrameAsAWholeRedrawWould) {
         if (frame == Frames / 2) Play(GetParam().during);
         Play("wait 0.017");
         engine::DrawList list;
-        list.pixelScale = changed.PixelScale();
+        list.pixelScale = changed->PixelScale();
         playtest.GetRig().Game().Draw(list);
-        const engine::Texture drawn = Shoot(list, changed);
-        const engine::Texture expected = Shoot(list, whole);
+        const engine::Texture drawn = Shoot(list, *changed);
+        const engine::Texture expected = Shoot(list, *whole);
         if (frame > 0) {
-            least = std::min(least, changed.RedrawnShare());
-            most = std::max(most, changed.RedrawnShare());
+            least = std::min(least, changed->RedrawnShare());
+            most = std::max(most, changed->RedrawnShare());
         }
         ASSERT_EQ(drawn.rgba.size(), expected.rgba.size());
         int worst = 0;
@@ -91,6 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
                            "ButtonResearchLab\n wait 2",
                            "drag 540 1400 540 900"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Run by ctest under an X server of its own (tests/window).
+INSTANTIATE_TEST_SUITE_P(Windows, RedrawTest,
+                         testing::Values(Screen{"LateMine", "include _late.play\n start\n wait 2", "tap ButtonBoost",
+                                                Window::Kind::Desktop},
+                                         Screen{"DialogOverTheMine", "include _middle.play\n start\n wait 1",
+                                                "tap ButtonDailyReward", Window::Kind::Desktop}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vosk
