@@ -81,8 +81,10 @@ bool Apart(const std::vector<SDL_Rect>& areas) {
 TEST(FrameDamageTest, KeepsTheAreasCloseAroundWhatChanged) {
     // Figures on a slant, each touching the next across a corner, and figures spread over the whole screen.
     std::vector<engine::Rect> slant;
+    slant.reserve(10);
     for (int i = 0; i < 10; ++i) slant.push_back({{32.0F * i, 40.0F * i}, {32.0F * i + 20, 40.0F * i + 20}});
     std::vector<engine::Rect> spread;
+    spread.reserve(80);
     for (int i = 0; i < 80; ++i) {
         const Vec2 at{5.0F + 40.0F * (i % 8), 5.0F + 48.0F * (i / 8)};
         spread.push_back({at, at + Vec2{10, 10}});
