@@ -284,6 +284,8 @@ void GlRenderer::Render(const DrawList& list) {
     const bool kept = onWindow_ ? SDL_RectEquals(&window, &drawnWindow_) && SDL_RectEquals(&viewport, &drawnViewport_)
                                 : canvas_.framebuffer != 0;
     if (redraw_ == Redraw::Whole || !kept) damage_.Forget();
+    // The viewport may have moved in the window while keeping its size, so the window is bound again.
+    if (!kept && gl_->target == 0) gl_->target = -2;
     const std::vector<SDL_Rect>& areas = damage_.Update(list, Scale(), viewportSize_);
     if (!areas.empty()) {
         maskEnds_.assign(list.commands.size(), list.commands.size());

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/render/draw_list.h"
 #include "platform/gl_renderer.h"
 #include "platform/window.h"
@@ -96,6 +98,29 @@ TEST_P(RedrawTest, DrawsEachFrameAsAWholeRedrawWould) {
     // Something changed, and not everything: else the comparison shows nothing.
     EXPECT_LT(least, 0.5);
     EXPECT_GT(most, 0);
+}
+
+TEST_P(RedrawTest, DrawsInTheViewportWhereverItLies) {
+    Play(GetParam().script);
+    engine::DrawList list;
+    list.pixelScale = changed->PixelScale();
+    playtest.GetRig().Game().Draw(list);
+    const engine::Texture before = Shoot(list, *changed);
+    // Wider, the window sets the viewport of the same size between bars. The picture is as it was, but for the
+    // rounding of corners that now lie elsewhere; the first frames are given time for the display to take the size.
+    for (SDL_Window* window : {changedWindow->Handle(), wholeWindow->Handle()}) SDL_SetWindowSize(window, 740, 960);
+    SDL_PumpEvents();
+    for (int frame = 0; frame < 5; ++frame) {
+        const engine::Texture after = Shoot(list, *changed);
+        ASSERT_EQ(after.rgba.size(), before.rgba.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < after.rgba.size(); ++i) {
+            differing += std::abs(after.rgba[i] - before.rgba[i]) > Tolerance;
+        }
+        if (frame >= 2) {
+            EXPECT_EQ(differing, 0U) << "frame " << frame << " after the window grew";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
