@@ -28,7 +28,11 @@ void ScrollCamera::moveTop() {
 }
 
 void ScrollCamera::LateUpdate() {
-    if (!IsActive || Inputs().IsPointerOverUI()) return;
+    if (!IsActive) return;
+    // What lies under the pointer is found by walking the whole scene, so it is asked only when the column may move.
+    const bool touched = Inputs().PointerWentDown() || Inputs().PointerWentUp() || Inputs().PointerIsHeld() ||
+                         Inputs().Wheel() != 0 || yVelocity != 0;
+    if (touched && Inputs().IsPointerOverUI()) return;
     const float delta = Time().delta;
     yScroll = GetNode().Position().y;
     const float y = Inputs().PointerPosition().y / ScreenSize().y;
