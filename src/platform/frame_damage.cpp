@@ -193,6 +193,7 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
         std::array<DrawList::Vertex, 6> triangles{};
         for (int i = 0; i < count; ++i) triangles[i] = list.vertices[corner[i]];
         const bool upright = pair && IsUpright({triangles[0], triangles[1], triangles[2], triangles[5]});
+        const bool flat = pair && !upright && IsFlat({triangles[0], triangles[1], triangles[2], triangles[5]});
         for (; reached != 0; reached &= reached - 1) {
             const SDL_Rect& area = areas[std::countr_zero(reached)];
             if (!Touches(box, area)) continue;
@@ -202,10 +203,11 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
                 out.AddFan(std::span(triangles).first(3));
             } else if (upright) {
                 ClipUpright({triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), out);
+            } else if (flat) {
+                // As one polygon, which takes fewer triangles than its two cut apart.
+                Clip(std::array{triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), out);
             } else {
-                for (int i = 0; i < count; i += 3) {
-                    Clip({triangles[i], triangles[i + 1], triangles[i + 2]}, inDesign(area), out);
-                }
+                for (int i = 0; i < count; i += 3) Clip(std::span(triangles).subspan(i, 3), inDesign(area), out);
             }
         }
     }
@@ -221,6 +223,22 @@ bool FrameDamage::IsUpright(const std::array<DrawList::Vertex, 4>& quad) {
     };
     return (across || down) && a.x != c.x && a.y != c.y && a.u + c.u == b.u + d.u && a.v + c.v == b.v + d.v &&
            sameColour(b) && sameColour(c) && sameColour(d);
+}
+
+bool FrameDamage::IsFlat(const std::array<DrawList::Vertex, 4>& quad) {
+    const auto& [a, b, c, d] = quad;
+    // Opposite sides alike, to a rounding of the corners' positions, and so are the texture coordinates.
+    const float reach = std::max({std::abs(a.x), std::abs(a.y), std::abs(c.x), std::abs(c.y), 1.0F});
+    const float rounding = reach * 1e-5F;
+    const bool parallel = std::abs(a.x + c.x - b.x - d.x) <= rounding && std::abs(a.y + c.y - b.y - d.y) <= rounding;
+    const float across = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
+    const auto sameColour = [&](const DrawList::Vertex& other) {
+        return a.r == other.r && a.g == other.g && a.b == other.b && a.a == other.a;
+    };
+    // Texture coordinates within a thousandth of a texel of a page 2048 texels wide.
+    constexpr float Texels = 5e-7F;
+    const bool even = std::abs(a.u + c.u - b.u - d.u) <= Texels && std::abs(a.v + c.v - b.v - d.v) <= Texels;
+    return parallel && even && std::abs(across) > rounding && sameColour(b) && sameColour(c) && sameColour(d);
 }
 
 void FrameDamage::ClipUpright(const std::array<DrawList::Vertex, 4>& quad, const engine::Rect& bounds,
@@ -247,16 +265,16 @@ void FrameDamage::ClipUpright(const std::array<DrawList::Vertex, 4>& quad, const
     triangles.AddQuad(place(a), place(b), place(c), place(d));
 }
 
-void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
-                       Triangles& triangles) {
+void FrameDamage::Clip(std::span<const DrawList::Vertex> polygon, const engine::Rect& bounds, Triangles& triangles) {
     const auto finite = [](const DrawList::Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); };
-    if (!std::ranges::all_of(triangle, finite)) return;
-    // Each side of the bounds in turn cuts off what lies beyond it; a triangle keeps at most seven corners.
-    constexpr std::size_t Most = 8;
+    if (polygon.size() > 4 || !std::ranges::all_of(polygon, finite)) return;
+    // Each side of the bounds in turn cuts off what lies beyond it, adding at most one corner; a quad keeps at most
+    // eight.
+    constexpr std::size_t Most = 10;
     std::array<DrawList::Vertex, Most> corners{};
     std::array<DrawList::Vertex, Most> kept{};
-    std::ranges::copy(triangle, corners.begin());
-    std::size_t count = triangle.size();
+    std::ranges::copy(polygon, corners.begin());
+    std::size_t count = polygon.size();
     const auto mix = [](std::uint8_t from, std::uint8_t to, float t) {
         return from == to ? from : static_cast<std::uint8_t>(std::lround(from + t * (to - from)));
     };
@@ -270,6 +288,7 @@ void FrameDamage::Clip(const std::array<DrawList::Vertex, 3>& triangle, const en
             const float value = across ? v.x : v.y;
             return side % 2 == 0 ? value >= line : value <= line;
         };
+        if (std::all_of(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(count), inside)) continue;
         std::size_t keeping = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const DrawList::Vertex& from = corners[(i + count - 1) % count];

@@ -57,10 +57,15 @@ public:
     /// in `areas` (as `Update` gave them, for `scale`), in the list's order.
     void Cut(const engine::DrawList& list, std::size_t index, const std::vector<SDL_Rect>& areas, engine::Vec2 scale,
              Triangles& triangles) const;
-    /// Adds the part of `triangle` inside `bounds` to `triangles`. Where they were cut, their edges lie
-    /// exactly on those of `bounds`, so that parts cut at whole pixels colour each pixel as the triangle did.
-    static void Clip(const std::array<engine::DrawList::Vertex, 3>& triangle, const engine::Rect& bounds,
+    /// Adds the part of the convex polygon of `corners` (at most four) inside `bounds` to `triangles`. Where they were
+    /// cut, their edges lie exactly on those of `bounds`, so that parts cut at whole pixels colour each pixel as the
+    /// polygon did.
+    static void Clip(std::span<const engine::DrawList::Vertex> corners, const engine::Rect& bounds,
                      Triangles& triangles);
+    /// Whether the quad of corners `quad`, drawn as triangles 0-1-2 and 0-2-3, is a parallelogram over which texture
+    /// coordinates change evenly, all of one colour: then it colours each pixel as any other pair of its triangles
+    /// would, and may be cut as one polygon.
+    static bool IsFlat(const std::array<engine::DrawList::Vertex, 4>& quad);
     /// Whether the quad of corners `quad`, drawn as triangles 0-1-2 and 0-2-3, is an upright box over which texture
     /// coordinates change evenly, all of one colour.
     static bool IsUpright(const std::array<engine::DrawList::Vertex, 4>& quad);

@@ -158,5 +158,52 @@ TEST(FrameDamageTest, CutsTrianglesExactlyAtTheBounds) {
     }
 }
 
+TEST(FrameDamageTest, CutsATurnedPictureAsOnePolygon) {
+    // A square turned by 30 degrees about (20, 30), its texture coordinates following its position.
+    const auto quad = [](float degrees, std::uint8_t lastRed) {
+        const float c = std::cos(degrees * 0.0174533F);
+        const float s = std::sin(degrees * 0.0174533F);
+        std::array<DrawList::Vertex, 4> corners{};
+        const std::array<Vec2, 4> unit{Vec2{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const float x = 20 + 12 * (unit[i].x * c - unit[i].y * s);
+            const float y = 30 + 12 * (unit[i].x * s + unit[i].y * c);
+            corners[i] = {x, y, i == 3 ? lastRed : std::uint8_t{10}, 20, 30, 255, x / 100, y / 100};
+        }
+        return corners;
+    };
+    EXPECT_TRUE(FrameDamage::IsFlat(quad(30, 10)));
+    EXPECT_FALSE(FrameDamage::IsFlat(quad(30, 90)));  // Its colour changes across it.
+    std::array<DrawList::Vertex, 4> bent = quad(30, 10);
+    bent[2].x += 3;
+    EXPECT_FALSE(FrameDamage::IsFlat(bent));
+
+    const engine::Rect bounds{{10, 20}, {30, 40}};
+    const std::array<DrawList::Vertex, 4> square = quad(30, 10);
+    Triangles whole;
+    FrameDamage::Clip(square, bounds, whole);
+    Triangles apart;
+    FrameDamage::Clip(std::array{square[0], square[1], square[2]}, bounds, apart);
+    FrameDamage::Clip(std::array{square[0], square[2], square[3]}, bounds, apart);
+    const auto area = [](const Triangles& out) {
+        float inside = 0;
+        for (std::size_t i = 0; i + 2 < out.indices.size(); i += 3) {
+            const auto& a = out.vertices[out.indices[i]];
+            const auto& b = out.vertices[out.indices[i + 1]];
+            const auto& c = out.vertices[out.indices[i + 2]];
+            inside += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return inside;
+    };
+    EXPECT_NEAR(area(whole), area(apart), 0.01F);
+    EXPECT_LT(whole.indices.size(), apart.indices.size());
+    for (const DrawList::Vertex& vertex : whole.vertices) {
+        EXPECT_TRUE(vertex.x >= bounds.min.x && vertex.x <= bounds.max.x && vertex.y >= bounds.min.y &&
+                    vertex.y <= bounds.max.y);
+        EXPECT_NEAR(vertex.u, vertex.x / 100, 1e-6F);
+        EXPECT_NEAR(vertex.v, vertex.y / 100, 1e-6F);
+    }
+}
+
 }  // namespace
 }  // namespace vosk
