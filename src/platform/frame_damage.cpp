@@ -284,17 +284,19 @@ void FrameDamage::Clip(std::span<const DrawList::Vertex> polygon, const engine::
                            : side == 1 ? bounds.max.x
                            : side == 2 ? bounds.min.y
                                        : bounds.max.y;
-        const auto inside = [&](const DrawList::Vertex& v) {
+        // How far beyond the side a corner lies; a corner on it is kept as it is, and no corner is made there.
+        const auto beyond = [&](const DrawList::Vertex& v) {
             const float value = across ? v.x : v.y;
-            return side % 2 == 0 ? value >= line : value <= line;
+            return side % 2 == 0 ? line - value : value - line;
         };
+        const auto inside = [&](const DrawList::Vertex& v) { return beyond(v) <= 0; };
         if (std::all_of(corners.begin(), corners.begin() + static_cast<std::ptrdiff_t>(count), inside)) continue;
         std::size_t keeping = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const DrawList::Vertex& from = corners[(i + count - 1) % count];
             const DrawList::Vertex& to = corners[i];
             if (keeping + 2 > Most) return;  // Only corners that are not numbers can make so many.
-            if (inside(from) != inside(to)) {
+            if ((beyond(from) < 0 && beyond(to) > 0) || (beyond(from) > 0 && beyond(to) < 0)) {
                 const float t = across ? (line - from.x) / (to.x - from.x) : (line - from.y) / (to.y - from.y);
                 kept[keeping++] = {.x = across ? line : from.x + t * (to.x - from.x),
                                    .y = across ? from.y + t * (to.y - from.y) : line,
@@ -310,7 +312,14 @@ void FrameDamage::Clip(std::span<const DrawList::Vertex> polygon, const engine::
         corners.swap(kept);
         count = keeping;
     }
-    triangles.AddFan(std::span(corners).first(count));
+    // What only touches the bounds is left out: it covers no pixel, and the driver would set it up all the same.
+    float twiceArea = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const DrawList::Vertex& from = corners[(i + count - 1) % count];
+        const DrawList::Vertex& to = corners[i];
+        twiceArea += from.x * to.y - to.x * from.y;
+    }
+    if (count >= 3 && twiceArea != 0) triangles.AddFan(std::span(corners).first(count));
 }
 
 void FrameDamage::Stamp(const Box& box, std::uint64_t hash) {

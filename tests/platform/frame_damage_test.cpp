@@ -131,6 +131,8 @@ TEST(FrameDamageTest, CutsTrianglesExactlyAtTheBounds) {
         {{Vec2{50, 50}, {60, 50}, {50, 60}}, 0},   // Beyond.
         {{Vec2{0, 30}, {40, 30}, {20, 10}}, 200},  // Across, a point out each way.
         {{Vec2{20, 0}, {20, 60}, {NAN, 30}}, 0},   // Not a triangle.
+        {{Vec2{0, 25}, {10, 30}, {0, 35}}, 0},     // Touches a side from beyond.
+        {{Vec2{30, 10}, {40, 60}, {30, 60}}, 0},   // Along a side, from beyond.
     };
     for (const auto& [corners, area] : cases) {
         std::array<DrawList::Vertex, 3> triangle{};
@@ -147,6 +149,10 @@ TEST(FrameDamageTest, CutsTrianglesExactlyAtTheBounds) {
             inside += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
         }
         EXPECT_NEAR(inside, area, 0.01F) << corners[0].x << "," << corners[0].y;
+        // Nothing is left for the driver to set up where nothing is drawn.
+        if (area == 0) {
+            EXPECT_TRUE(out.indices.empty()) << corners[0].x << "," << corners[0].y;
+        }
         for (const DrawList::Vertex& vertex : out.vertices) {
             EXPECT_TRUE(vertex.x >= bounds.min.x && vertex.x <= bounds.max.x && vertex.y >= bounds.min.y &&
                         vertex.y <= bounds.max.y);
