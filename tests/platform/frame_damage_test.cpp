@@ -27,6 +27,18 @@ DrawList QuadsAt(std::initializer_list<engine::Rect> boxes, const engine::Textur
     return list;
 }
 
+/// Of all the triangles, in design pixels squared.
+float AreaOf(const Triangles& triangles) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.indices.size(); i += 3) {
+        const auto& a = triangles.vertices[triangles.indices[i]];
+        const auto& b = triangles.vertices[triangles.indices[i + 1]];
+        const auto& c = triangles.vertices[triangles.indices[i + 2]];
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
 bool Covers(const std::vector<SDL_Rect>& areas, const engine::Rect& box) {
     const SDL_Rect pixels{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.Width()),
                           static_cast<int>(box.Height())};
@@ -141,14 +153,7 @@ TEST(FrameDamageTest, CutsTrianglesExactlyAtTheBounds) {
         }
         Triangles out;
         FrameDamage::Clip(triangle, bounds, out);
-        float inside = 0;
-        for (std::size_t i = 0; i + 2 < out.indices.size(); i += 3) {
-            const auto& a = out.vertices[out.indices[i]];
-            const auto& b = out.vertices[out.indices[i + 1]];
-            const auto& c = out.vertices[out.indices[i + 2]];
-            inside += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-        EXPECT_NEAR(inside, area, 0.01F) << corners[0].x << "," << corners[0].y;
+        EXPECT_NEAR(AreaOf(out), area, 0.01F) << corners[0].x << "," << corners[0].y;
         // Nothing is left for the driver to set up where nothing is drawn.
         if (area == 0) {
             EXPECT_TRUE(out.indices.empty()) << corners[0].x << "," << corners[0].y;
@@ -191,17 +196,7 @@ TEST(FrameDamageTest, CutsATurnedPictureAsOnePolygon) {
     Triangles apart;
     FrameDamage::Clip(std::array{square[0], square[1], square[2]}, bounds, apart);
     FrameDamage::Clip(std::array{square[0], square[2], square[3]}, bounds, apart);
-    const auto area = [](const Triangles& out) {
-        float inside = 0;
-        for (std::size_t i = 0; i + 2 < out.indices.size(); i += 3) {
-            const auto& a = out.vertices[out.indices[i]];
-            const auto& b = out.vertices[out.indices[i + 1]];
-            const auto& c = out.vertices[out.indices[i + 2]];
-            inside += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
-        }
-        return inside;
-    };
-    EXPECT_NEAR(area(whole), area(apart), 0.01F);
+    EXPECT_NEAR(AreaOf(whole), AreaOf(apart), 0.01F);
     EXPECT_LT(whole.indices.size(), apart.indices.size());
     for (const DrawList::Vertex& vertex : whole.vertices) {
         EXPECT_TRUE(vertex.x >= bounds.min.x && vertex.x <= bounds.max.x && vertex.y >= bounds.min.y &&
