@@ -154,10 +154,19 @@ struct GlRenderer::Gl {
         std::array<float, 4> shown{};  ///< The transform it was last given.
     };
 
+    /// Where one frame's vertices and indices go. A frame writes the set that the driver finished with longest ago,
+    /// into storage that it keeps: storage made anew each frame is cleared by a software driver first.
+    struct Buffers {
+        GLuint vertexArray = 0;
+        GLuint vertices = 0;
+        GLuint indices = 0;
+        std::size_t vertexBytes = 0;  ///< Of storage made.
+        std::size_t indexBytes = 0;
+    };
+
     std::array<Shader, FragmentShaders.size()> shaders;
-    GLuint vertexArray = 0;
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
+    std::array<Buffers, 3> buffers;
+    std::size_t frameBuffers = 0;  ///< Of `buffers`, the set that the frame uses.
 
     // What was last set, so that it is set again only when it changes.
     int program = -1;
@@ -240,17 +249,19 @@ GlRenderer::GlRenderer(SDL_Window* window, Redraw redraw) : Renderer(window), re
     for (std::size_t i = 0; i < FragmentShaders.size(); ++i) gl_->shaders[i] = gl_->Link(vertex, FragmentShaders[i]);
     gl_->DeleteShader(vertex);
 
-    gl_->GenVertexArrays(1, &gl_->vertexArray);
-    gl_->BindVertexArray(gl_->vertexArray);
-    gl_->GenBuffers(1, &gl_->vertexBuffer);
-    gl_->GenBuffers(1, &gl_->indexBuffer);
-    gl_->BindBuffer(GL_ARRAY_BUFFER, gl_->vertexBuffer);
-    gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->indexBuffer);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(DrawList::Vertex));
-    gl_->VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, InBuffer(offsetof(DrawList::Vertex, x)));
-    gl_->VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, InBuffer(offsetof(DrawList::Vertex, r)));
-    gl_->VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, InBuffer(offsetof(DrawList::Vertex, u)));
-    for (GLuint attribute = 0; attribute < 3; ++attribute) gl_->EnableVertexAttribArray(attribute);
+    for (Gl::Buffers& buffers : gl_->buffers) {
+        gl_->GenVertexArrays(1, &buffers.vertexArray);
+        gl_->BindVertexArray(buffers.vertexArray);
+        gl_->GenBuffers(1, &buffers.vertices);
+        gl_->GenBuffers(1, &buffers.indices);
+        gl_->BindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+        gl_->BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+        constexpr auto stride = static_cast<GLsizei>(sizeof(DrawList::Vertex));
+        gl_->VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, InBuffer(offsetof(DrawList::Vertex, x)));
+        gl_->VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, InBuffer(offsetof(DrawList::Vertex, r)));
+        gl_->VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, InBuffer(offsetof(DrawList::Vertex, u)));
+        for (GLuint attribute = 0; attribute < 3; ++attribute) gl_->EnableVertexAttribArray(attribute);
+    }
     gl_->ActiveTexture(GL_TEXTURE0);
     gl_->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl_->PixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -473,10 +484,19 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
         if (command.kind == DrawList::Command::Kind::EndMask) copies_[i] = add([&] { addCopy(area, area); });
     }
 
-    const auto send = [this](GLenum kind, std::initializer_list<std::pair<const void*, std::size_t>> parts) {
+    gl_->frameBuffers = (gl_->frameBuffers + 1) % gl_->buffers.size();
+    Gl::Buffers& buffers = gl_->buffers[gl_->frameBuffers];
+    gl_->BindVertexArray(buffers.vertexArray);
+    gl_->BindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    const auto send = [this](GLenum kind, std::size_t& made,
+                             std::initializer_list<std::pair<const void*, std::size_t>> parts) {
         std::size_t bytes = 0;
         for (const auto& part : parts) bytes += part.second;
-        gl_->BufferData(kind, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+        if (bytes > made) {
+            // With room to grow, so that storage is seldom made again.
+            made = bytes + bytes / 2;
+            gl_->BufferData(kind, static_cast<GLsizeiptr>(made), nullptr, GL_STREAM_DRAW);
+        }
         std::size_t at = 0;
         for (const auto& [data, length] : parts) {
             gl_->BufferSubData(kind, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(length), data);
@@ -486,8 +506,8 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
     const auto part = [](const auto& items) {
         return std::pair<const void*, std::size_t>{items.data(), items.size() * sizeof items[0]};
     };
-    send(GL_ARRAY_BUFFER, {part(list.vertices), part(extra_.vertices)});
-    send(GL_ELEMENT_ARRAY_BUFFER, {part(list.indices), part(extra_.indices)});
+    send(GL_ARRAY_BUFFER, buffers.vertexBytes, {part(list.vertices), part(extra_.vertices)});
+    send(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBytes, {part(list.indices), part(extra_.indices)});
 }
 
 void GlRenderer::DrawSheet(const DrawList& list, const std::vector<SheetMask>& sheetMasks,
