@@ -3,6 +3,7 @@
 #include "engine/block_font.h"
 #include "engine/draw_stage.h"
 #include "engine/render/mask.h"
+#include "engine/scene/stage.h"
 #include "engine/text/text.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/image.h"
@@ -131,6 +132,15 @@ TEST_F(SceneRendererTest, AChangeInALongRowKeepsWhatItsOtherChildrenDraw) {
     squares[2]->SetActive(true);
     squares[4]->SetLocalY(2);
     EXPECT_EQ(Draw().vertices.size(), 12U);
+
+    // Children that moved and then left, one destroyed and one carried off the screen, leave nothing behind.
+    squares[4]->SetLocalY(3);
+    squares[4]->Destroy();
+    Use<Stage>().DestroyDoomed();
+    squares[3]->SetLocalY(0);
+    squares[3]->SetParent(AddBox(*world, {0, 90}));
+    squares[2]->SetLocalY(0);
+    EXPECT_EQ(Draw().vertices.size(), 4U);
 }
 
 TEST_F(SceneRendererTest, ALabelIsSetOnlyWhenSeenAndChanged) {

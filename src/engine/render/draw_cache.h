@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 
 namespace vosk::engine {
@@ -10,10 +12,18 @@ class Node;
 struct DrawCache {
     /// Something on the node or below it changed. If it is set on an active node, it is set on all its ancestors.
     bool stale = true;
+    /// The node's own placement, graphics or children changed, or it was switched on or off, and not only what some of
+    /// its children draw.
+    bool changedItself = true;
     bool draws = false;  ///< `bounds` holds something. Never on a canvas, which is drawn apart from its parent.
-    Rect bounds;         ///< Around all that it and its descendants draw, in the parent's space.
-    Rect ownBounds;      ///< Around its own graphics, in its own space.
+    /// Around all that it and its descendants draw, in the parent's space. It may hold more: while the node itself
+    /// stays as it is, it only grows to take in what its children now draw.
+    Rect bounds;
+    Rect ownBounds;  ///< Around its own graphics, in its own space.
+    Rect inner;      ///< `bounds` in the node's own space.
     Affine toParent;
+    /// The children that went stale while the node did not change itself, each once, in no order.
+    std::vector<const Node*> staleChildren;
 };
 
 /// Brings the caches of `node` and its active descendants up to date, visiting only what changed.

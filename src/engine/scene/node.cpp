@@ -109,6 +109,7 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
     const bool active = activeSelf_ && !held_ && (!parent_ || parent_->active_);
     if (active_ == active) return;
     active_ = active;
+    drawCache_.changedItself = true;
     InvalidateLayout();
     for (const auto& component : components_) {
         if (!active) component->StopAllRoutines();

@@ -35,7 +35,12 @@ void Node::InvalidateLayout() {
 
 void Node::InvalidateBounds() {
     // An inactive node stays stale, and tells its parent when it is activated.
-    for (Node* node = this; node && !node->drawCache_.stale; node = node->parent_) node->drawCache_.stale = true;
+    drawCache_.changedItself = true;
+    for (Node* node = this; !node->drawCache_.stale; node = node->parent_) {
+        node->drawCache_.stale = true;
+        if (!node->parent_) break;
+        node->parent_->drawCache_.staleChildren.push_back(node);
+    }
 }
 
 Vec2 Node::AnchorPoint() const {
