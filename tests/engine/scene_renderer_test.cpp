@@ -3,6 +3,7 @@
 #include "engine/block_font.h"
 #include "engine/draw_stage.h"
 #include "engine/render/mask.h"
+#include "engine/render/skeleton_animation.h"
 #include "engine/scene/stage.h"
 #include "engine/text/text.h"
 #include "engine/text/utf8.h"
@@ -262,6 +263,74 @@ TEST_F(SceneRendererTest, BordersShrinkToStayInsideASmallOrPartFilledBox) {
         EXPECT_NEAR(bounds.Height(), 40, 0.01);
         EXPECT_NEAR(list.vertices[1].x - list.vertices[0].x, amount == 1 ? 20 : 10, 0.01);
     }
+}
+
+/// What a drawing shows: its vertices, and the texture and kind of each command.
+struct Shown {
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<std::pair<const Texture*, Kind>> commands;
+
+    explicit Shown(const DrawList& list) : vertices(list.vertices) {
+        for (const auto& command : list.commands) commands.emplace_back(command.texture, command.kind);
+    }
+    bool operator==(const Shown&) const = default;
+};
+
+TEST_F(SceneRendererTest, ACanvasIsPaintedAgainAfterEveryKindOfChange) {
+    AddBlockSkeleton();
+    const std::function<void(Node & panel)> changes[] = {
+        [](Node& panel) { panel.Child(0).Get<Image>()->SetColor(colors::Red); },
+        [](Node& panel) { panel.Child(0).Get<Image>()->SetAlpha(0.5F); },
+        [this](Node& panel) { panel.Child(0).Get<Image>()->SetSprite(Square('b')); },
+        [](Node& panel) { panel.Child(0).Get<Image>()->SetFillAmount(0.5F); },
+        [](Node& panel) { panel.Child(0).Get<Image>()->SetPreserveAspect(true); },
+        [](Node& panel) { panel.Child(0).Get<Image>()->SetEnabled(false); },
+        [](Node& panel) { panel.Child(0).SetActive(false); },
+        [](Node& panel) { panel.Child(0).SetLocalX(5); },
+        [](Node& panel) { panel.Child(1).Get<Text>()->SetVisibleLetters(1); },
+        [](Node& panel) { panel.Child(1).Get<Text>()->SetText("ba"); },
+        [this](Node& panel) { panel.Get<Mask>()->SetSprite(Square('c')); },
+        [](Node& panel) { panel.Child(2).Get<SkeletonAnimation>()->SetAnimation("slide", true); },
+    };
+    list.checkReuse = true;
+    for (const auto& change : changes) {
+        const std::size_t index = &change - changes;
+        SCOPED_TRACE(index);
+        Node& panel = AddBox(*canvas, {}, {600, 400});
+        panel.Add<Mask>();
+        AddBox(panel, {0, 100}, {200, 100}).Add<Image>(Square('a'));
+        AddBox(panel, {0, -100}, {200, 50}).Add<Text>("ab", TextStyle{.size = 30});
+        AddBox(panel, {-200, 0}).Add<SkeletonAnimation>("Block");  // Still until it is given an animation.
+        const Shown before(Draw());
+        ASSERT_EQ(Shown(Draw()), before);  // Given as it was, and checked.
+
+        change(panel);
+        Play(0.5);
+        EXPECT_NE(Shown(Draw()), before);
+        EXPECT_EQ(Shown(Draw()), Shown(Draw()));
+        panel.Destroy();
+        Use<Stage>().DestroyDoomed();
+    }
+}
+
+TEST_F(SceneRendererTest, ACanvasIsGivenAsItWasUntilItSaysThatItChanged) {
+    Node& icon = AddImage(*canvas, 'a');
+    const Shown before(Draw());
+    // A sprite changed where it lies, which no graphic is told of.
+    Sprite moved = *Square('a');
+    moved.content = {{}, {50, 50}};
+    assets.AddSprite(moved);
+    EXPECT_EQ(Shown(Draw()), before);
+    list.checkReuse = true;
+    EXPECT_THROW(Draw(), std::logic_error);
+
+    icon.SetLocalX(1);
+    list.checkReuse = false;
+    EXPECT_NE(Shown(Draw()), before);
+    list.reuseCanvases = false;
+    const Shown painted(Draw());
+    list.reuseCanvases = true;
+    EXPECT_EQ(Shown(Draw()), painted);
 }
 
 }  // namespace

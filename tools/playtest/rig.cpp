@@ -1,8 +1,10 @@
 #include "playtest/rig.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "data/constants/player_pef.h"
 #include "engine/render/draw_list.h"
@@ -86,7 +88,23 @@ void Rig::RunFrames(std::int64_t count) {
         game.Frame(FrameSeconds);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
         longestFrame_ = std::max(longestFrame_, took.count());
+        if (options_.checkDrawing > 0 && bootFrames_ % options_.checkDrawing == 0) CheckDrawing();
     }
+}
+
+void Rig::CheckDrawing() {
+    engine::DrawList list;
+    list.pixelScale = PixelScale();
+    list.checkReuse = true;
+    try {
+        Game().Draw(list);
+    } catch (const std::logic_error& error) {
+        Fail("drawing frame {}: {}", bootFrames_, error.what());
+    }
+}
+
+float Rig::PixelScale() const {
+    return std::min(options_.size.x / screen_.size.x, options_.size.y / screen_.size.y);
 }
 
 void Rig::MoveClock(double seconds) {
@@ -116,7 +134,7 @@ std::optional<std::string> Rig::Shoot(std::string_view file) {
     if (!window_) window_.emplace(Window::Kind::Offscreen, options_.size);
     if (!renderer_) renderer_ = OpenRenderer(window_->Handle());
     engine::DrawList list;
-    list.pixelScale = std::min(options_.size.x / screen_.size.x, options_.size.y / screen_.size.y);
+    list.pixelScale = PixelScale();
     game.Draw(list);
     renderer_->Render(list);
     renderer_->SavePng(path);

@@ -58,6 +58,9 @@ private:
     void LogStoreAccess(StoredPreferences::Access access, const engine::Preferences::Values& values,
                         const std::set<std::string>& keys);
     void AwaitRequests();
+    /// Draws the frame, and fails if a canvas given as it was would now be drawn otherwise.
+    void CheckDrawing();
+    float PixelScale() const;
 
     Options options_;
     engine::Screen screen_;

@@ -6,6 +6,8 @@
 namespace vosk::engine {
 namespace {
 
+std::uint64_t lastRevision = 0;
+
 void Include(Rect& bounds, const Rect& part) {
     if (!part.IsEmpty()) bounds = bounds.IsEmpty() ? part : bounds.Union(part);
 }
@@ -18,6 +20,10 @@ void TakeIn(Rect& inner, const Node& child) {
 }
 
 }  // namespace
+
+std::uint64_t DrawCache::NewRevision() {
+    return ++lastRevision;
+}
 
 void RefreshDrawCaches(const Node& node) {
     DrawCache& cache = node.GetDrawCache();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,6 +11,11 @@ class Node;
 
 /// What the scene renderer remembers about a node, so that it can pass over a whole subtree with one comparison.
 struct DrawCache {
+    /// A number that no node held before, given to the node whenever it goes stale; so a picture of what it and its
+    /// descendants draw, kept with the number, still holds while the node has it. For the thread that runs the scenes.
+    static std::uint64_t NewRevision();
+
+    std::uint64_t revision = NewRevision();
     /// Something on the node or below it changed. If it is set on an active node, it is set on all its ancestors.
     bool stale = true;
     /// The node's own placement, graphics or children changed, or it was switched on or off, and not only what some of

@@ -17,6 +17,8 @@ struct DrawList {
         float x, y;
         std::uint8_t r, g, b, a;  ///< Premultiplied.
         float u, v;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     struct Command {
@@ -38,12 +40,19 @@ struct DrawList {
     struct Occluder {
         Rect box;
         int laterThan = 0;
+
+        bool operator==(const Occluder&) const = default;
     };
 
     /// The display's pixels per design pixel. The list's owner sets it, so that letters are cut at the size they show.
     float pixelScale = 1;
     /// Whether what lies under opaque pictures is left out. The owner may turn it off, to compare.
     bool cullHidden = true;
+    /// Whether a canvas in which nothing changed is given as it was given last time, rather than painted again. The
+    /// owner may turn it off, to compare.
+    bool reuseCanvases = true;
+    /// Paints such a canvas again all the same, and throws `std::logic_error` if that gives anything else.
+    bool checkReuse = false;
 
     Vec2 screenSize;
     std::vector<Vertex> vertices;

@@ -13,12 +13,12 @@ class Painter;
 class Graphic : public Component {
 public:
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetColor(Color color);
+    void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
     /// Counts in the world only, among the graphics and groups of the nearest `SortingGroup`.
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
 
     /// Under a canvas: whether taps stop here, even while it is transparent. Off by default.
     bool CatchesTaps() const { return catchesTaps_; }
@@ -39,6 +39,8 @@ protected:
     float PixelSize() const;
     /// To be called when the bounds change for any reason but the node's box.
     void InvalidateBounds();
+    /// To be called when what it draws changes in any other way.
+    void InvalidatePicture();
 
 private:
     Color color_;

@@ -13,7 +13,7 @@ public:
     explicit Mask(const Sprite* sprite = nullptr) : sprite_(sprite) {}
 
     const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(const Sprite* sprite);
 
 private:
     const Sprite* sprite_;

@@ -123,8 +123,9 @@ void Painter::Begin(DrawList& list) {
     masks_.clear();
     layers_ = 0;
     runIndices_.clear();
-    fillTexture_ = runTexture_ = nullptr;
-    runNudge_ = {};
+    fillTexture_ = nullptr;
+    ForgetRun();
+    recording_ = nullptr;
 }
 
 void Painter::Finish() {
@@ -146,6 +147,7 @@ bool Painter::PushMask(const Sprite* sprite, const Rect& box, float pixelSize) {
     clip_ = clip;
     if (sprite) {
         batcher_.BeginLayer();
+        Record(Recording::Step::Kind::BeginLayer);
         ++layers_;
     }
     return true;
@@ -155,15 +157,66 @@ void Painter::PopMask() {
     FlushRun();
     const OpenMask& mask = masks_.back();
     if (mask.sprite) --layers_;
-    if (mask.sprite && !batcher_.DropEmptyLayer()) {
+    if (mask.sprite && batcher_.DropEmptyLayer()) {
+        Record(Recording::Step::Kind::DropLayer);
+    } else if (mask.sprite) {
         shapingMask_ = true;
         DrawMaskShape(mask);
         shapingMask_ = false;
         batcher_.EndLayer(mask.sprite->texture, runIndices_);
+        Record(Recording::Step::Kind::EndLayer, mask.sprite->texture, false, runIndices_);
         runIndices_.clear();
     }
     clip_ = mask.outerClip;
     masks_.pop_back();
+}
+
+void Painter::StartRecording(Recording& into) {
+    FlushRun();
+    ForgetRun();
+    into = {.fillBefore = fillTexture_};
+    recording_ = &into;
+    recordedFrom_ = static_cast<int>(list_->vertices.size());
+    recordedOccludersFrom_ = list_->occluders.size();
+}
+
+void Painter::StopRecording() {
+    FlushRun();
+    ForgetRun();
+    Recording& recording = *std::exchange(recording_, nullptr);
+    recording.vertices.assign(list_->vertices.begin() + recordedFrom_, list_->vertices.end());
+    for (auto occluder = list_->occluders.begin() + static_cast<std::ptrdiff_t>(recordedOccludersFrom_);
+         occluder != list_->occluders.end(); ++occluder) {
+        recording.occluders.push_back({occluder->box, occluder->laterThan - recordedFrom_});
+    }
+    recording.fillAfter = fillTexture_;
+}
+
+void Painter::Replay(const Recording& recording) {
+    using enum Recording::Step::Kind;
+    FlushRun();
+    ForgetRun();
+    const int first = static_cast<int>(list_->vertices.size());
+    list_->vertices.insert(list_->vertices.end(), recording.vertices.begin(), recording.vertices.end());
+    for (const DrawList::Occluder& occluder : recording.occluders) {
+        list_->occluders.push_back({occluder.box, occluder.laterThan + first});
+    }
+    for (const Recording::Step& step : recording.steps) {
+        replayed_.clear();
+        for (int i = step.firstIndex; i < step.firstIndex + step.indexCount; ++i) {
+            replayed_.push_back(recording.indices[i] + first);
+        }
+        switch (step.kind) {
+            case Run: batcher_.Add(step.texture, step.reduced, replayed_, step.bounds); break;
+            case BeginLayer: batcher_.BeginLayer(); break;
+            case DropLayer: batcher_.DropEmptyLayer(); break;
+            case EndLayer:
+                batcher_.DropEmptyLayer();  // Gives false, as it did.
+                batcher_.EndLayer(step.texture, replayed_);
+                break;
+        }
+    }
+    fillTexture_ = recording.fillAfter;
 }
 
 void Painter::DrawMaskShape(const OpenMask& mask) {
@@ -260,7 +313,23 @@ void Painter::AddPolygon(std::span<const Polygon::Corner> corners, Color color) 
 void Painter::FlushRun() {
     if (runIndices_.empty()) return;
     batcher_.Add(runTexture_, runReduced_, runIndices_, runBounds_);
+    Record(Recording::Step::Kind::Run, runTexture_, runReduced_, runIndices_, runBounds_);
     runIndices_.clear();
+}
+
+void Painter::ForgetRun() {
+    // The next quad then takes what it would have taken from a run of its own texture.
+    runTexture_ = nullptr;
+    runReduced_ = false;
+    runNudge_ = {};
+}
+
+void Painter::Record(Recording::Step::Kind kind, const Texture* texture, bool reduced, std::span<const int> indices,
+                     const Rect& bounds) {
+    if (!recording_) return;
+    const int first = static_cast<int>(recording_->indices.size());
+    for (const int index : indices) recording_->indices.push_back(index - recordedFrom_);
+    recording_->steps.push_back({kind, texture, reduced, first, static_cast<int>(indices.size()), bounds});
 }
 
 }  // namespace vosk::engine

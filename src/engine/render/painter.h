@@ -15,6 +15,38 @@ class GlyphCache;
 /// What a graphic draws with. It takes boxes in the graphic's own space, and writes clipped, batched triangles.
 class Painter {
 public:
+    /// What the painter gave the draw list over a stretch of painting, to be given again as it was. Only the pictures
+    /// are kept, not how they were batched with what came before, which may change.
+    struct Recording {
+        struct Step {
+            enum class Kind {
+                Run,         ///< Triangles of one texture.
+                BeginLayer,  ///< A mask with a sprite opened.
+                DropLayer,   ///< It closed with nothing in it.
+                EndLayer,    ///< It closed, and its shape is the step's triangles.
+            };
+
+            Kind kind = Kind::Run;
+            const Texture* texture = nullptr;
+            bool reduced = false;
+            int firstIndex = 0;  ///< Into `indices`.
+            int indexCount = 0;
+            Rect bounds;
+
+            bool operator==(const Step&) const = default;
+        };
+
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<int> indices;  ///< Counted from the first of `vertices`.
+        std::vector<Step> steps;
+        std::vector<DrawList::Occluder> occluders;  ///< With `laterThan` counted from the first of `vertices`.
+        /// The last texture with a white spot, before and after: plain fills take it.
+        const Texture* fillBefore = nullptr;
+        const Texture* fillAfter = nullptr;
+
+        bool operator==(const Recording&) const = default;
+    };
+
     explicit Painter(GlyphCache& glyphs) : glyphs_(glyphs) {}
 
     // For graphics.
@@ -49,6 +81,14 @@ public:
     bool PushMask(const Sprite* sprite, const Rect& box, float pixelSize);
     void PopMask();
 
+    /// Keeps in `into` what is painted from here to `StopRecording`, outside any mask.
+    void StartRecording(Recording& into);
+    void StopRecording();
+    /// Whether `recording` still gives what it gave, if its own pictures are unchanged.
+    bool CanReplay(const Recording& recording) const { return recording.fillBefore == fillTexture_; }
+    /// Gives the draw list what it was given while `recording` was made.
+    void Replay(const Recording& recording);
+
 private:
     struct OpenMask {
         const Sprite* sprite;
@@ -68,6 +108,10 @@ private:
     void AddPolygon(std::span<const Polygon::Corner> corners, Color color);
     void DrawMaskShape(const OpenMask& mask);
     void FlushRun();
+    /// Lets the next quad start a run, as if none had come before.
+    void ForgetRun();
+    void Record(Recording::Step::Kind kind, const Texture* texture = nullptr, bool reduced = false,
+                std::span<const int> indices = {}, const Rect& bounds = {});
 
     GlyphCache& glyphs_;
     Batcher batcher_;
@@ -86,6 +130,11 @@ private:
     Vec2 runNudge_;  ///< Added to the texture coordinates of the run's pictures.
     std::vector<int> runIndices_;
     Rect runBounds_;
+
+    Recording* recording_ = nullptr;
+    int recordedFrom_ = 0;  ///< The first vertex of the recording.
+    std::size_t recordedOccludersFrom_ = 0;
+    std::vector<int> replayed_;  ///< Scratch for indices given again.
 };
 
 }  // namespace vosk::engine

@@ -1,7 +1,10 @@
 #include "engine/render/scene_renderer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/render/graphic.h"
@@ -54,9 +57,10 @@ public:
         }
 
         for (const Canvas* canvas : Canvas::InDrawingOrder()) {
-            DrawInTreeOrder(canvas->GetNode(), fromScreen * canvas->GetNode().ToWorld());
+            DrawCanvas(*canvas, fromScreen * canvas->GetNode().ToWorld(), list);
         }
         painter_.Finish();
+        std::erase_if(kept_, [](KeptCanvas& kept) { return !std::exchange(kept.painted, false); });
     }
 
     void TrimGlyphs() { glyphs_.Trim(GlyphPagesKeptAcrossScenes); }
@@ -74,6 +78,24 @@ public:
     }
 
 private:
+    /// A canvas as it was last painted, and what besides its subtree that depended on.
+    struct KeptCanvas {
+        struct Key {
+            std::uint64_t revision = 0;  ///< Of the canvas's node.
+            std::uint64_t glyphEpoch = 0;
+            Affine transform;
+            float pixelScale = 0;
+            Vec2 screenSize;
+
+            bool operator==(const Key&) const = default;
+        };
+
+        const Canvas* canvas = nullptr;
+        Key key;
+        Painter::Recording recording;
+        bool painted = false;  ///< In the frame being drawn.
+    };
+
     /// A graphic of the world, or else a group, waiting for its turn.
     struct Item {
         int order;
@@ -166,6 +188,29 @@ private:
 
     // The canvases.
 
+    void DrawCanvas(const Canvas& canvas, const Affine& transform, const DrawList& list) {
+        const Node& node = canvas.GetNode();
+        const KeptCanvas::Key key{node.GetDrawCache().revision, glyphs_.Epoch(), transform, list.pixelScale,
+                                  list.screenSize};
+        auto kept = std::ranges::find(kept_, &canvas, &KeptCanvas::canvas);
+        if (kept == kept_.end()) kept = kept_.insert(kept_.end(), {.canvas = &canvas});
+        kept->painted = true;
+        if (list.reuseCanvases && kept->key == key && painter_.CanReplay(kept->recording)) {
+            if (!list.checkReuse) return painter_.Replay(kept->recording);
+            painter_.StartRecording(checked_);
+            DrawInTreeOrder(node, transform);
+            painter_.StopRecording();
+            if (checked_ != kept->recording) {
+                throw std::logic_error(node.Path() + " changed what it draws, and did not say so");
+            }
+            return;
+        }
+        painter_.StartRecording(kept->recording);
+        DrawInTreeOrder(node, transform);
+        painter_.StopRecording();
+        kept->key = key;
+    }
+
     void DrawInTreeOrder(const Node& node, const Affine& transform) {
         DrawNode(node, transform, [&] {
             for (const auto& child : node.Children()) {
@@ -177,7 +222,9 @@ private:
     GlyphCache glyphs_;
     float pixelScale_ = 1;  ///< Of the last drawing.
     Painter painter_{glyphs_};
-    std::vector<Item> items_;  ///< A stack: the items of a group lie above those of the group around it.
+    std::vector<Item> items_;       ///< A stack: the items of a group lie above those of the group around it.
+    std::vector<KeptCanvas> kept_;  ///< Of the canvases drawn in the last frame.
+    Painter::Recording checked_;
 };
 
 SceneRenderer::SceneRenderer() : pass_(std::make_unique<Pass>()) {}

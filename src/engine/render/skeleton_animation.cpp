@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "engine/assets/assets.h"
 #include "engine/render/painter.h"
 #include "engine/time/frame_time.h"
@@ -51,7 +53,7 @@ std::string_view SkeletonAnimation::Skin() const {
 void SkeletonAnimation::SetSkin(std::string_view name) {
     const int skin = data_.FindSkin(name);
     if (skin < 0) throw std::out_of_range(fmt::format("{} has no skin {}", path_, name));
-    skin_ = skin;
+    if (std::exchange(skin_, skin) != skin) InvalidatePicture();
 }
 
 void SkeletonAnimation::SetFlipX(bool flip) {
@@ -74,6 +76,7 @@ void SkeletonAnimation::Paint(Painter& painter) const {
 void SkeletonAnimation::Update() {
     const float delta = Time().delta;
     if (now_.animation < 0 || delta <= 0) return;
+    if (blend_ < 1 || !finished_ || !queue_.empty()) InvalidatePicture();
     // A slowed or stopped animation still takes over at the usual pace.
     blend_ = std::min(1.0F, blend_ + delta * std::max(timeScale_, 1.0F) / BlendSeconds);
 
@@ -106,6 +109,7 @@ void SkeletonAnimation::Play(Entry entry) {
     loop_ = entry.loop;
     finished_ = false;
     ++plays_;
+    InvalidatePicture();
     if (replaced.animation < 0) return;
 
     // An animation replaced before any time passed was never seen, so the blend still starts from the one before.

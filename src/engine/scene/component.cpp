@@ -9,7 +9,10 @@ namespace vosk::engine {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (node_) Reconcile();
+    if (!node_) return;
+    // What a node draws depends on which of its graphics and masks are on.
+    node_->InvalidatePicture();
+    Reconcile();
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -183,6 +183,8 @@ public:
     void InvalidateLayout();
     /// Says that one of its graphics now covers another area.
     void InvalidateBounds();
+    /// Says that what it draws looks different, in the same area.
+    void InvalidatePicture();
     DrawCache& GetDrawCache() const { return drawCache_; }
 
 private:
@@ -231,6 +233,8 @@ private:
     /// Every change that may alter the picture or a layout comes through here.
     void Changed(Change change);
     void ForgetWorld();
+    /// Makes it and its ancestors stale, up to the first that is already.
+    void MarkStale();
     /// Where the anchors put the pivot, from the parent's pivot.
     Vec2 AnchorPoint() const;
     /// The distance between the anchors.

@@ -34,10 +34,20 @@ void Node::InvalidateLayout() {
 }
 
 void Node::InvalidateBounds() {
-    // An inactive node stays stale, and tells its parent when it is activated.
     drawCache_.changedItself = true;
+    MarkStale();
+}
+
+void Node::InvalidatePicture() {
+    // Only the pictures of canvases are kept from frame to frame; in the world only the bounds count.
+    if (ui_) MarkStale();
+}
+
+void Node::MarkStale() {
+    // An inactive node stays stale, and tells its parent when it is activated.
     for (Node* node = this; !node->drawCache_.stale; node = node->parent_) {
         node->drawCache_.stale = true;
+        node->drawCache_.revision = DrawCache::NewRevision();
         if (!node->parent_) break;
         node->parent_->drawCache_.staleChildren.push_back(node);
     }

@@ -1,5 +1,7 @@
 #include "engine/text/text.h"
 
+#include <utility>
+
 #include "engine/core/service.h"
 #include "engine/render/painter.h"
 #include "engine/scene/node.h"
@@ -74,6 +76,10 @@ void Text::SetFontSize(float size) {
     TextStyle style = style_;
     style.size = size;
     SetStyle(style);
+}
+
+void Text::SetVisibleLetters(int count) {
+    if (std::exchange(visibleLetters_, count) != count) InvalidatePicture();
 }
 
 void Text::OnChanged() {

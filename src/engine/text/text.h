@@ -29,7 +29,7 @@ public:
     /// Letters and icons, without tags.
     int LetterCount() const;
     /// Only so many are drawn, each where the whole text puts it; negative for all.
-    void SetVisibleLetters(int count) { visibleLetters_ = count; }
+    void SetVisibleLetters(int count);
 
     /// What the text takes at its full size, wrapped to the box's width; in the node's own units.
     Vec2 PreferredSize() const;

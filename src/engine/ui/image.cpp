@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include <utility>
+
 #include "engine/render/painter.h"
 #include "engine/scene/node.h"
 
@@ -9,8 +11,21 @@ void Image::SetNativeSize() {
     if (sprite_) GetNode().SetSize(sprite_->size * PixelSize());
 }
 
+void Image::SetSprite(const Sprite* sprite) {
+    if (std::exchange(sprite_, sprite) != sprite) InvalidatePicture();
+}
+
+void Image::SetSolid(bool solid) {
+    if (std::exchange(solid_, solid) != solid) InvalidatePicture();
+}
+
+void Image::SetPreserveAspect(bool preserve) {
+    if (std::exchange(preserveAspect_, preserve) != preserve) InvalidatePicture();
+}
+
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = amount > 0 ? std::min(amount, 1.0F) : 0;
+    const float clamped = amount > 0 ? std::min(amount, 1.0F) : 0;
+    if (std::exchange(fillAmount_, clamped) != clamped) InvalidatePicture();
 }
 
 bool Image::Contains(Vec2 local) const {

@@ -11,11 +11,11 @@ public:
     explicit Image(const Sprite* sprite = nullptr) : sprite_(sprite) {}
 
     const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* sprite) { sprite_ = sprite; }
+    void SetSprite(const Sprite* sprite);
     /// Fills the box with the colour alone while there is no sprite.
-    void SetSolid(bool solid) { solid_ = solid; }
+    void SetSolid(bool solid);
     /// Fits the picture inside the box without distorting it.
-    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    void SetPreserveAspect(bool preserve);
     /// Gives the node the sprite's own size.
     void SetNativeSize();
 
