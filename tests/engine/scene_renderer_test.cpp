@@ -313,6 +313,21 @@ TEST_F(SceneRendererTest, ACanvasIsPaintedAgainAfterEveryKindOfChange) {
     }
 }
 
+TEST_F(SceneRendererTest, AChangeInOnePartOfACanvasLeavesTheOthersAsTheyWere) {
+    Node& panel = AddBox(*canvas, {}, {600, 400});
+    Node& changing = AddImage(panel, 'a', {-100, 0});
+    AddImage(AddBox(panel, {}), 'b', {100, 0});
+    Draw();
+    changing.Get<Image>()->SetColor(colors::Red);
+    Draw();  // The panel is painted again, and the still part given as it was.
+    list.checkReuse = true;
+    EXPECT_NO_THROW(Draw());
+    list.checkReuse = false;
+    const Shown given(Draw());  // The panel is given as it was, the still part within it.
+    list.reuseCanvases = false;
+    EXPECT_EQ(given, Shown(Draw()));
+}
+
 TEST_F(SceneRendererTest, ACanvasIsGivenAsItWasUntilItSaysThatItChanged) {
     Node& icon = AddImage(*canvas, 'a');
     const Shown before(Draw());

@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
     options.add_flag("--check-shots", chosen.checkShots,
                      "Fail a shot while a visible text leaves its box or marks overlap");
     options
-        .add_option("--check-drawing", chosen.checkDrawing,
-                    "Draw every N-th frame, and fail where a canvas kept as it was would now be drawn otherwise")
+        .add_option(
+            "--check-drawing", chosen.checkDrawing,
+            "Draw every N-th frame, and fail where a part of a canvas kept as it was would now be drawn otherwise")
         ->type_name("N")
         ->check(CLI::NonNegativeNumber);
     options.add_option("--play-log", chosen.playLog, "Where to log each frame and each access to the store")

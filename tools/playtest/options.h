@@ -17,8 +17,8 @@ struct Options {
     std::string shots;                          ///< Where shots with a relative path go.
     bool skipShots = false;                     ///< Those with a relative path are not taken.
     bool checkShots = false;                    ///< A shot fails while a visible text leaves its box, or marks overlap.
-    /// Every so many frames one is drawn, and fails if a canvas that was given again as it was would now be drawn
-    /// otherwise; 0 for none.
+    /// Every so many frames one is drawn, and fails if a part of a canvas that was given again as it was would now be
+    /// drawn otherwise; 0 for none.
     int checkDrawing = 0;
     std::string playLog;  ///< Where the play log goes; empty for none.
     void (*registerGame)() = RegisterGame;

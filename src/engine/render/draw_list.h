@@ -48,10 +48,10 @@ struct DrawList {
     float pixelScale = 1;
     /// Whether what lies under opaque pictures is left out. The owner may turn it off, to compare.
     bool cullHidden = true;
-    /// Whether a canvas in which nothing changed is given as it was given last time, rather than painted again. The
+    /// Whether what did not change under a canvas is given as it was given last time, rather than painted again. The
     /// owner may turn it off, to compare.
     bool reuseCanvases = true;
-    /// Paints such a canvas again all the same, and throws `std::logic_error` if that gives anything else.
+    /// Paints it again all the same, and throws `std::logic_error` if that gives anything else.
     bool checkReuse = false;
 
     Vec2 screenSize;

@@ -125,7 +125,7 @@ void Painter::Begin(DrawList& list) {
     runIndices_.clear();
     fillTexture_ = nullptr;
     ForgetRun();
-    recording_ = nullptr;
+    recordings_.clear();
 }
 
 void Painter::Finish() {
@@ -174,22 +174,27 @@ void Painter::PopMask() {
 void Painter::StartRecording(Recording& into) {
     FlushRun();
     ForgetRun();
-    into = {.fillBefore = fillTexture_};
-    recording_ = &into;
-    recordedFrom_ = static_cast<int>(list_->vertices.size());
-    recordedOccludersFrom_ = list_->occluders.size();
+    into.vertices.clear();
+    into.indices.clear();
+    into.steps.clear();
+    into.occluders.clear();
+    into.fillBefore = fillTexture_;
+    into.clip = clip_;
+    into.layers = layers_;
+    recordings_.push_back({&into, static_cast<int>(list_->vertices.size()), list_->occluders.size()});
 }
 
 void Painter::StopRecording() {
     FlushRun();
     ForgetRun();
-    Recording& recording = *std::exchange(recording_, nullptr);
-    recording.vertices.assign(list_->vertices.begin() + recordedFrom_, list_->vertices.end());
-    for (auto occluder = list_->occluders.begin() + static_cast<std::ptrdiff_t>(recordedOccludersFrom_);
+    const auto [recording, firstVertex, firstOccluder] = recordings_.back();
+    recordings_.pop_back();
+    recording->vertices.assign(list_->vertices.begin() + firstVertex, list_->vertices.end());
+    for (auto occluder = list_->occluders.begin() + static_cast<std::ptrdiff_t>(firstOccluder);
          occluder != list_->occluders.end(); ++occluder) {
-        recording.occluders.push_back({occluder->box, occluder->laterThan - recordedFrom_});
+        recording->occluders.push_back({occluder->box, occluder->laterThan - firstVertex});
     }
-    recording.fillAfter = fillTexture_;
+    recording->fillAfter = fillTexture_;
 }
 
 void Painter::Replay(const Recording& recording) {
@@ -215,6 +220,7 @@ void Painter::Replay(const Recording& recording) {
                 batcher_.EndLayer(step.texture, replayed_);
                 break;
         }
+        Record(step.kind, step.texture, step.reduced, replayed_, step.bounds);  // Into the recordings around it.
     }
     fillTexture_ = recording.fillAfter;
 }
@@ -326,10 +332,11 @@ void Painter::ForgetRun() {
 
 void Painter::Record(Recording::Step::Kind kind, const Texture* texture, bool reduced, std::span<const int> indices,
                      const Rect& bounds) {
-    if (!recording_) return;
-    const int first = static_cast<int>(recording_->indices.size());
-    for (const int index : indices) recording_->indices.push_back(index - recordedFrom_);
-    recording_->steps.push_back({kind, texture, reduced, first, static_cast<int>(indices.size()), bounds});
+    for (const auto& [recording, firstVertex, firstOccluder] : recordings_) {
+        const int first = static_cast<int>(recording->indices.size());
+        for (const int index : indices) recording->indices.push_back(index - firstVertex);
+        recording->steps.push_back({kind, texture, reduced, first, static_cast<int>(indices.size()), bounds});
+    }
 }
 
 }  // namespace vosk::engine

@@ -16,7 +16,7 @@ class GlyphCache;
 class Painter {
 public:
     /// What the painter gave the draw list over a stretch of painting, to be given again as it was. Only the pictures
-    /// are kept, not how they were batched with what came before, which may change.
+    /// are kept, not how they were batched with what came before, which may change. Recordings may nest.
     struct Recording {
         struct Step {
             enum class Kind {
@@ -43,6 +43,9 @@ public:
         /// The last texture with a white spot, before and after: plain fills take it.
         const Texture* fillBefore = nullptr;
         const Texture* fillAfter = nullptr;
+        /// The masks open around it: what they left of the screen, and how many of them take a layer.
+        Rect clip;
+        int layers = 0;
 
         bool operator==(const Recording&) const = default;
     };
@@ -81,11 +84,13 @@ public:
     bool PushMask(const Sprite* sprite, const Rect& box, float pixelSize);
     void PopMask();
 
-    /// Keeps in `into` what is painted from here to `StopRecording`, outside any mask.
+    /// Keeps in `into` what is painted from here to the matching `StopRecording`, with the masks open now.
     void StartRecording(Recording& into);
     void StopRecording();
     /// Whether `recording` still gives what it gave, if its own pictures are unchanged.
-    bool CanReplay(const Recording& recording) const { return recording.fillBefore == fillTexture_; }
+    bool CanReplay(const Recording& recording) const {
+        return recording.fillBefore == fillTexture_ && recording.clip == clip_ && recording.layers == layers_;
+    }
     /// Gives the draw list what it was given while `recording` was made.
     void Replay(const Recording& recording);
 
@@ -131,10 +136,14 @@ private:
     std::vector<int> runIndices_;
     Rect runBounds_;
 
-    Recording* recording_ = nullptr;
-    int recordedFrom_ = 0;  ///< The first vertex of the recording.
-    std::size_t recordedOccludersFrom_ = 0;
-    std::vector<int> replayed_;  ///< Scratch for indices given again.
+    struct OpenRecording {
+        Recording* recording;
+        int firstVertex;
+        std::size_t firstOccluder;
+    };
+
+    std::vector<OpenRecording> recordings_;  ///< The innermost last.
+    std::vector<int> replayed_;              ///< Scratch for indices given again.
 };
 
 }  // namespace vosk::engine

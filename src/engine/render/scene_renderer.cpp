@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -26,6 +27,8 @@ constexpr std::size_t GlyphPagesKept = 4;
 constexpr std::size_t GlyphPagesKeptAcrossScenes = 1;
 
 constexpr float LeastAlpha = 0.5F / 255;  ///< Anything fainter leaves no mark.
+/// How far below a canvas its nodes keep their pictures, each on its own, so that a small change repaints little.
+constexpr int KeptDepth = 2;
 
 bool IsOn(const Component* component) {
     return component != nullptr && component->IsEnabled();
@@ -56,11 +59,17 @@ public:
             DrawSorted(0);
         }
 
+        reuse_ = list.reuseCanvases;
+        check_ = list.checkReuse;
+        checking_ = false;
+        keyOfFrame_ = {.glyphEpoch = glyphs_.Epoch(), .pixelScale = list.pixelScale, .screenSize = list.screenSize};
         for (const Canvas* canvas : Canvas::InDrawingOrder()) {
-            DrawCanvas(*canvas, fromScreen * canvas->GetNode().ToWorld(), list);
+            DrawKept(canvas->GetNode(), fromScreen * canvas->GetNode().ToWorld(), 0);
         }
         painter_.Finish();
-        std::erase_if(kept_, [](KeptCanvas& kept) { return !std::exchange(kept.painted, false); });
+        for (auto entry = kept_.begin(); entry != kept_.end();) {
+            entry = std::exchange(entry->second.painted, false) ? std::next(entry) : kept_.erase(entry);
+        }
     }
 
     void TrimGlyphs() { glyphs_.Trim(GlyphPagesKeptAcrossScenes); }
@@ -78,10 +87,10 @@ public:
     }
 
 private:
-    /// A canvas as it was last painted, and what besides its subtree that depended on.
-    struct KeptCanvas {
+    /// A node under a canvas as it was last painted, with all below it, and what besides its subtree that depended on.
+    struct Kept {
         struct Key {
-            std::uint64_t revision = 0;  ///< Of the canvas's node.
+            std::uint64_t revision = 0;  ///< Of the node.
             std::uint64_t glyphEpoch = 0;
             Affine transform;
             float pixelScale = 0;
@@ -90,7 +99,6 @@ private:
             bool operator==(const Key&) const = default;
         };
 
-        const Canvas* canvas = nullptr;
         Key key;
         Painter::Recording recording;
         bool painted = false;  ///< In the frame being drawn.
@@ -188,33 +196,42 @@ private:
 
     // The canvases.
 
-    void DrawCanvas(const Canvas& canvas, const Affine& transform, const DrawList& list) {
-        const Node& node = canvas.GetNode();
-        const KeptCanvas::Key key{node.GetDrawCache().revision, glyphs_.Epoch(), transform, list.pixelScale,
-                                  list.screenSize};
-        auto kept = std::ranges::find(kept_, &canvas, &KeptCanvas::canvas);
-        if (kept == kept_.end()) kept = kept_.insert(kept_.end(), {.canvas = &canvas});
-        kept->painted = true;
-        if (list.reuseCanvases && kept->key == key && painter_.CanReplay(kept->recording)) {
-            if (!list.checkReuse) return painter_.Replay(kept->recording);
+    /// Paints a canvas's node, or a node so close below one that it is worth keeping, or gives it as it was.
+    void DrawKept(const Node& node, const Affine& transform, int depth) {
+        Kept::Key key = keyOfFrame_;
+        key.revision = node.GetDrawCache().revision;
+        key.transform = transform;
+        Kept& kept = kept_[&node];
+        kept.painted = true;
+        if (reuse_ && !checking_ && kept.key == key && painter_.CanReplay(kept.recording)) {
+            if (!check_) return painter_.Replay(kept.recording);
+            // Painted again with nothing given as it was below, so that the giving itself is checked too.
+            checking_ = true;
             painter_.StartRecording(checked_);
-            DrawInTreeOrder(node, transform);
+            DrawInTreeOrder(node, transform, depth);
             painter_.StopRecording();
-            if (checked_ != kept->recording) {
-                throw std::logic_error(node.Path() + " changed what it draws, and did not say so");
+            checking_ = false;
+            if (checked_ != kept.recording) {
+                throw std::logic_error(node.Path() + " or a node below it changed what it draws, and did not say so");
             }
             return;
         }
-        painter_.StartRecording(kept->recording);
-        DrawInTreeOrder(node, transform);
+        painter_.StartRecording(kept.recording);
+        DrawInTreeOrder(node, transform, depth);
         painter_.StopRecording();
-        kept->key = key;
+        kept.key = key;
     }
 
-    void DrawInTreeOrder(const Node& node, const Affine& transform) {
+    void DrawInTreeOrder(const Node& node, const Affine& transform, int depth) {
         DrawNode(node, transform, [&] {
             for (const auto& child : node.Children()) {
-                if (Shows(*child, transform)) DrawInTreeOrder(*child, transform * child->GetDrawCache().toParent);
+                if (!Shows(*child, transform)) continue;
+                const Affine childTransform = transform * child->GetDrawCache().toParent;
+                if (depth < KeptDepth) {
+                    DrawKept(*child, childTransform, depth + 1);
+                } else {
+                    DrawInTreeOrder(*child, childTransform, depth + 1);
+                }
             }
         });
     }
@@ -222,8 +239,12 @@ private:
     GlyphCache glyphs_;
     float pixelScale_ = 1;  ///< Of the last drawing.
     Painter painter_{glyphs_};
-    std::vector<Item> items_;       ///< A stack: the items of a group lie above those of the group around it.
-    std::vector<KeptCanvas> kept_;  ///< Of the canvases drawn in the last frame.
+    std::vector<Item> items_;  ///< A stack: the items of a group lie above those of the group around it.
+    std::unordered_map<const Node*, Kept> kept_;  ///< Of the nodes painted in the last frame.
+    Kept::Key keyOfFrame_;                        ///< What all of this frame's pictures depend on.
+    bool reuse_ = true;
+    bool check_ = false;
+    bool checking_ = false;  ///< Painting a kept node again, to compare.
     Painter::Recording checked_;
 };
 
