@@ -1,7 +1,8 @@
 // What a frame of the mine costs: its update and draw list, and its drawing at 720x1280, against a reference load of
 // two full-screen layers and 1,500 rotated quads in one call, which turn a little each frame, so that all of it is
-// drawn again each time. The shown frames count the processor time of every
-// thread, the display driver's too, in a small window at 540x960.
+// drawn again each time. With a dialog open, the list is built once as the game builds it, giving what did not change
+// under the canvases as it was, and once with all of it painted again. The shown frames count the processor time of
+// every thread, the display driver's too, in a small window at 540x960.
 
 #include <benchmark/benchmark.h>
 
@@ -33,10 +34,14 @@ void Settle(ScriptedMine& mine) {
     while (!engine::Use<engine::LetterStock>().IsEmpty()) mine.Play("wait 1");
 }
 
-void FrameOf(benchmark::State& state, const std::string& setup) {
+/// `then` is played once the game runs. With `reuseCanvases` off, every canvas is painted again each frame, to compare.
+void FrameOf(benchmark::State& state, const std::string& setup, const std::string& then = {},
+             bool reuseCanvases = true) {
     ScriptedMine mine(setup);
+    mine.Play(then);
     Settle(mine);
     engine::DrawList list;  // Kept from frame to frame for its memory, as the game keeps its own.
+    list.reuseCanvases = reuseCanvases;
     for (auto _ : state) {
         mine.Frame();
         mine.Game().Draw(list);
@@ -51,6 +56,11 @@ void Frame_one_shaft(benchmark::State& state) {
 
 void Frame_full_mine(benchmark::State& state) {
     FrameOf(state, FullMine());
+}
+
+/// The daily reward's dialog over the full mine: what does not change on it is given as it was, or painted again.
+void Frame_full_mine_dialog(benchmark::State& state, bool reuseCanvases) {
+    FrameOf(state, FullMine(), "tap ButtonDailyReward\nwait 1", reuseCanvases);
 }
 
 /// An offscreen window, with its renderer.
@@ -168,6 +178,12 @@ void Shown_reference(benchmark::State& state) {
 
 BENCHMARK(Frame_one_shaft)->Name("Frame/one_shaft")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Frame_full_mine)->Name("Frame/full_mine")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame_full_mine_dialog, kept, true)
+    ->Name("Frame/full_mine_dialog/kept")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame_full_mine_dialog, painted, false)
+    ->Name("Frame/full_mine_dialog/painted")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(Raster_full_mine)->Name("Raster/full_mine")->Unit(benchmark::kMillisecond);
 BENCHMARK(Raster_reference)->Name("Raster/reference")->Unit(benchmark::kMillisecond);
 BENCHMARK(Shown_full_mine)->Name("Shown/full_mine")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
