@@ -74,6 +74,13 @@ void Triangles::AddFan(std::span<const DrawList::Vertex> corners) {
         indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
+void Triangles::AddIndexed(std::span<const DrawList::Vertex> from, std::span<const int> corners) {
+    for (const int corner : corners) {
+        indices.push_back(base + static_cast<int>(vertices.size()));
+        vertices.push_back(from[corner]);
+    }
+}
+
 SDL_Rect PixelArea(const engine::Rect& bounds, engine::Vec2 scale, engine::Vec2 size) {
     const engine::Rect area = engine::Rect{bounds.min * scale, bounds.max * scale}.Intersection({{}, size});
     const int x = static_cast<int>(area.min.x);
@@ -163,8 +170,11 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
         return engine::Rect{{at(area.x, scale.x), at(area.y, scale.y)},
                             {at(area.x + area.w, scale.x), at(area.y + area.h, scale.y)}};
     };
-    const auto contains = [](const SDL_Rect& area, const Box& box) {
-        return box.left >= area.x && box.right <= area.x + area.w && box.top >= area.y && box.bottom <= area.y + area.h;
+    // The pixels of `box` that lie in `area`.
+    const auto overlap = [](const Box& box, const SDL_Rect& area) {
+        const int width = std::min<int>(box.right, area.x + area.w) - std::max<int>(box.left, area.x);
+        const int height = std::min<int>(box.bottom, area.y + area.h) - std::max<int>(box.top, area.y);
+        return width > 0 && height > 0 ? width * height : 0;
     };
     const DrawList::Command& command = list.commands[index];
     const int end = command.firstIndex + command.indexCount;
@@ -189,19 +199,32 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
                 reached |= block[column];
             }
         }
-        if (reached == 0) continue;
+        // The areas lie apart, so where those it touches hold all of its box between them, its parts cut at each of
+        // them would colour just the pixels that it colours whole: it is drawn whole, once.
+        int covered = 0;
+        std::uint64_t touched = 0;
+        for (; reached != 0; reached &= reached - 1) {
+            const int area = std::countr_zero(reached);
+            const int pixels = overlap(box, areas[area]);
+            covered += pixels;
+            if (pixels > 0) touched |= std::uint64_t{1} << area;
+        }
+        if (touched == 0) continue;
         std::array<DrawList::Vertex, 6> triangles{};
         for (int i = 0; i < count; ++i) triangles[i] = list.vertices[corner[i]];
+        if (covered == (box.right - box.left) * (box.bottom - box.top)) {
+            if (pair) {
+                out.AddQuad(triangles[0], triangles[1], triangles[2], triangles[5]);
+            } else {
+                out.AddFan(std::span(triangles).first(3));
+            }
+            continue;
+        }
         const bool upright = pair && IsUpright({triangles[0], triangles[1], triangles[2], triangles[5]});
         const bool flat = pair && !upright && IsFlat({triangles[0], triangles[1], triangles[2], triangles[5]});
-        for (; reached != 0; reached &= reached - 1) {
-            const SDL_Rect& area = areas[std::countr_zero(reached)];
-            if (!Touches(box, area)) continue;
-            if (contains(area, box) && pair) {
-                out.AddQuad(triangles[0], triangles[1], triangles[2], triangles[5]);
-            } else if (contains(area, box)) {
-                out.AddFan(std::span(triangles).first(3));
-            } else if (upright) {
+        for (; touched != 0; touched &= touched - 1) {
+            const SDL_Rect& area = areas[std::countr_zero(touched)];
+            if (upright) {
                 ClipUpright({triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), out);
             } else if (flat) {
                 // As one polygon, which takes fewer triangles than its two cut apart.

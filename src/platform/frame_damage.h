@@ -28,6 +28,8 @@ struct Triangles {
     }
     /// A convex polygon, as a fan of triangles from its first corner.
     void AddFan(std::span<const engine::DrawList::Vertex> corners);
+    /// The triangles of `corners`, indices into `from`, as they are.
+    void AddIndexed(std::span<const engine::DrawList::Vertex> from, std::span<const int> corners);
     /// Drawn as the triangles 0-1-2 and 0-2-3.
     void AddQuad(const engine::DrawList::Vertex& a, const engine::DrawList::Vertex& b,
                  const engine::DrawList::Vertex& c, const engine::DrawList::Vertex& d) {
@@ -54,7 +56,8 @@ public:
     void Forget() { tiles_.clear(); }
 
     /// Adds to `triangles` the parts of the triangles of `command`, the `index`th of the list last updated, that lie
-    /// in `areas` (as `Update` gave them, for `scale`), in the list's order.
+    /// in `areas` (as `Update` gave them, for `scale`), in the list's order. A triangle that lies within the areas, in
+    /// one or across several, is added whole.
     void Cut(const engine::DrawList& list, std::size_t index, const std::vector<SDL_Rect>& areas, engine::Vec2 scale,
              Triangles& triangles) const;
     /// Adds the part of the convex polygon of `corners` (at most four) inside `bounds` to `triangles`. Where they were
@@ -83,9 +86,6 @@ private:
 
     /// Mixes `hash` into the tiles that `box` touches.
     void Stamp(const Box& box, std::uint64_t hash);
-    static bool Touches(const Box& box, const SDL_Rect& area) {
-        return box.left < area.x + area.w && area.x < box.right && box.top < area.y + area.h && area.y < box.bottom;
-    }
     void FindAreas(int width, int height);
     /// Areas, in tiles, that cover the `changed` tiles, found in bands `bandRows` tiles high.
     void FindAreasInBands(const std::vector<bool>& changed, int bandRows);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vosk {
@@ -204,6 +205,49 @@ TEST(FrameDamageTest, CutsATurnedPictureAsOnePolygon) {
         EXPECT_NEAR(vertex.u, vertex.x / 100, 1e-6F);
         EXPECT_NEAR(vertex.v, vertex.y / 100, 1e-6F);
     }
+}
+
+TEST(FrameDamageTest, DrawsWholeOnceWhatTheAreasHoldBetweenThem) {
+    // A tall figure that walks across three bands of tiles, beside a small one that changes only in the middle band, so
+    // that the figure lies in three areas; under both, a ground that stays as it was.
+    const engine::Rect ground{{0, 0}, Size};
+    const auto listOf = [&](float step, std::uint8_t shade) {
+        DrawList list = QuadsAt({ground}, nullptr);
+        for (const engine::Rect& figure :
+             {engine::Rect{{100 + step, 40}, {130 + step, 150}}, engine::Rect{{140, 70}, {160, 90}}}) {
+            const DrawList part = QuadsAt({figure}, nullptr);
+            const auto base = static_cast<int>(list.vertices.size());
+            list.commands.push_back({.firstIndex = static_cast<int>(list.indices.size()), .indexCount = 6});
+            for (DrawList::Vertex vertex : part.vertices) {
+                vertex.g = shade;
+                list.vertices.push_back(vertex);
+            }
+            for (const int index : part.indices) list.indices.push_back(base + index);
+        }
+        return list;
+    };
+    FrameDamage damage;
+    damage.Update(listOf(0, 255), {1, 1}, Size);
+    const DrawList moved = listOf(3, 200);
+    const std::vector<SDL_Rect> areas = damage.Update(moved, {1, 1}, Size);
+    const SDL_Rect walker{102, 39, 34, 113};
+    ASSERT_GE(std::ranges::count_if(areas, [&](const SDL_Rect& area) { return SDL_HasIntersection(&area, &walker); }),
+              3);
+
+    Triangles figure;
+    damage.Cut(moved, 1, areas, {1, 1}, figure);
+    ASSERT_EQ(figure.indices.size(), 6U);
+    for (int i = 0; i < 6; ++i) {
+        const DrawList::Vertex& got = figure.vertices[figure.indices[i]];
+        const DrawList::Vertex& was = moved.vertices[moved.indices[6 + i]];
+        EXPECT_TRUE(got.x == was.x && got.y == was.y && got.u == was.u && got.v == was.v) << i;
+    }
+    // The ground, which reaches beyond them, is cut at each, and no pixel of it is drawn twice.
+    Triangles cut;
+    damage.Cut(moved, 0, areas, {1, 1}, cut);
+    float inAreas = 0;
+    for (const SDL_Rect& area : areas) inAreas += static_cast<float>(area.w * area.h);
+    EXPECT_NEAR(AreaOf(cut), inAreas, 0.5F);
 }
 
 }  // namespace
