@@ -51,7 +51,8 @@ struct DrawList {
     /// Whether what did not change under a canvas is given as it was given last time, rather than painted again. The
     /// owner may turn it off, to compare.
     bool reuseCanvases = true;
-    /// Paints it again all the same, and throws `std::logic_error` if that gives anything else.
+    /// Paints it again all the same, and cuts again what hidden culling gave as in the last list, and throws
+    /// `std::logic_error` if that gives anything else.
     bool checkReuse = false;
 
     Vec2 screenSize;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace vosk::engine {
 namespace {
@@ -56,6 +57,9 @@ void Occlusion::Cull(DrawList& list) {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    checking_ = list.checkReuse;
+    newCuts_.clear();
+    nextCut_ = 0;
 
     for (DrawList::Command command : list.commands) {
         const std::span<const int> triangles = std::span(list.indices).subspan(command.firstIndex, command.indexCount);
@@ -68,6 +72,7 @@ void Occlusion::Cull(DrawList& list) {
     list.vertices.swap(vertices_);
     list.indices.swap(indices_);
     list.commands.swap(commands_);
+    cuts_.swap(newCuts_);
     list_ = nullptr;
 }
 
@@ -119,7 +124,43 @@ void Occlusion::CullPolygon(int first, int count) {
             if (!small && Area(occluder.box.Intersection(bounds)) >= LeastCutArea) covering_.push_back(occluder.box);
         }
     }
-    if (covering_.empty() || count > static_cast<int>(Polygon::MostCorners) || !Cut(corners)) Emit(first, count);
+    covering_.empty() ? Emit(first, count) : CutOrEmit(first, count);
+}
+
+void Occlusion::CutOrEmit(int first, int count) {
+    const std::span<const DrawList::Vertex> corners = std::span(list_->vertices).subspan(first, count);
+    const int firstVertex = static_cast<int>(vertices_.size());
+    const std::size_t firstIndex = indices_.size();
+    Cutting* kept = FindCut(corners);
+    if (kept && !checking_) {
+        // The cut depends on nothing but the corners and the boxes, so it gives the same pieces again.
+        vertices_.insert(vertices_.end(), kept->vertices.begin(), kept->vertices.end());
+        for (const int index : kept->indices) indices_.push_back(firstVertex + index);
+        newCuts_.push_back(std::move(*kept));
+        kept->corners.clear();
+        return;
+    }
+    if (count > static_cast<int>(Polygon::MostCorners) || !Cut(corners)) Emit(first, count);
+    Cutting& made = newCuts_.emplace_back();
+    made.corners.assign(corners.begin(), corners.end());
+    made.covering = covering_;
+    made.vertices.assign(vertices_.begin() + firstVertex, vertices_.end());
+    for (auto index = indices_.begin() + static_cast<std::ptrdiff_t>(firstIndex); index != indices_.end(); ++index) {
+        made.indices.push_back(*index - firstVertex);
+    }
+    if (kept && made != *kept) throw std::logic_error("a polygon kept from the last list was cut otherwise again");
+    if (kept) kept->corners.clear();
+}
+
+Occlusion::Cutting* Occlusion::FindCut(std::span<const DrawList::Vertex> corners) {
+    for (std::size_t n = 0; n < cuts_.size(); ++n) {
+        Cutting& cut = cuts_[(nextCut_ + n) % cuts_.size()];
+        if (std::ranges::equal(cut.corners, corners) && cut.covering == covering_) {
+            nextCut_ = (nextCut_ + n + 1) % cuts_.size();
+            return &cut;
+        }
+    }
+    return nullptr;
 }
 
 bool Occlusion::Cut(std::span<const DrawList::Vertex> corners) {
