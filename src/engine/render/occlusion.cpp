@@ -47,8 +47,10 @@ void Occlusion::Cull(DrawList& list) {
     if (list.occluders.empty()) return;
     list_ = &list;
     for (std::vector<int>& row : rows_) row.clear();
+    lastHidden_ = 0;
     for (int i = 0; i < std::ssize(list.occluders); ++i) {
         const Rect& box = list.occluders[i].box;
+        lastHidden_ = std::max(lastHidden_, list.occluders[i].laterThan);
         for (int row = RowOf(box.min.y); row <= RowOf(box.max.y); ++row) {
             if (row >= std::ssize(rows_)) rows_.resize(row + 1);
             rows_[row].push_back(i);
@@ -80,14 +82,14 @@ void Occlusion::Cull(DrawList& list) {
 void Occlusion::CullTriangles(std::span<const int> triangles, bool cull) {
     for (std::size_t at = 0; at < triangles.size();) {
         const int first = triangles[at];
-        const auto isNextOfFan = [&](std::size_t i) {
-            const int step = static_cast<int>((i - at) / 3);
-            return triangles[i] == first && triangles[i + 1] == first + 1 + step &&
-                   triangles[i + 2] == first + 2 + step;
-        };
         std::size_t end = at;
-        while (end < triangles.size() && isNextOfFan(end)) end += 3;
+        for (int next = first + 1; end < triangles.size() && triangles[end] == first && triangles[end + 1] == next &&
+                                   triangles[end + 2] == next + 1;
+             ++next) {
+            end += 3;
+        }
         if (end == at) {  // Not a fan: kept as it is.
+            WriteWhole();
             for (std::size_t i = at; i < at + 3; ++i) {
                 indices_.push_back(static_cast<int>(vertices_.size()));
                 vertices_.push_back(list_->vertices[triangles[i]]);
@@ -96,12 +98,40 @@ void Occlusion::CullTriangles(std::span<const int> triangles, bool cull) {
             continue;
         }
         const int count = static_cast<int>((end - at) / 3 + 2);
-        cull ? CullPolygon(first, count) : Emit(first, count);
+        if (!cull || CullPolygon(first, count)) KeepWhole(triangles.subspan(at, end - at), first, count);
         at = end;
     }
+    WriteWhole();
 }
 
-void Occlusion::CullPolygon(int first, int count) {
+void Occlusion::KeepWhole(std::span<const int> triangles, int first, int count) {
+    // Polygons that follow each other in the triangles and in the vertices are copied together, as Emit would have
+    // copied them one by one.
+    if (!whole_.empty() && whole_.data() + whole_.size() == triangles.data() && wholeEnd_ == first) {
+        whole_ = std::span(whole_.data(), whole_.size() + triangles.size());
+    } else {
+        WriteWhole();
+        whole_ = triangles;
+        wholeFirst_ = first;
+    }
+    wholeEnd_ = first + count;
+}
+
+void Occlusion::WriteWhole() {
+    if (whole_.empty()) return;
+    const int shift = static_cast<int>(vertices_.size()) - wholeFirst_;
+    const auto from = list_->vertices.begin() + wholeFirst_;
+    vertices_.insert(vertices_.end(), from, from + (wholeEnd_ - wholeFirst_));
+    const std::size_t at = indices_.size();
+    indices_.insert(indices_.end(), whole_.begin(), whole_.end());
+    for (auto index = indices_.begin() + static_cast<std::ptrdiff_t>(at); index != indices_.end(); ++index) {
+        *index += shift;
+    }
+    whole_ = {};
+}
+
+bool Occlusion::CullPolygon(int first, int count) {
+    if (first >= lastHidden_) return true;
     const std::span<const DrawList::Vertex> corners = std::span(list_->vertices).subspan(first, count);
     Rect bounds{{corners[0].x, corners[0].y}, {corners[0].x, corners[0].y}};
     for (const DrawList::Vertex& corner : corners.subspan(1)) {
@@ -120,11 +150,14 @@ void Occlusion::CullPolygon(int first, int count) {
             const DrawList::Occluder& occluder = list_->occluders[*i];
             if (occluder.laterThan <= first) break;
             if (!occluder.box.Overlaps(bounds) || std::max(RowOf(occluder.box.min.y), top) != row) continue;
-            if (Encloses(occluder.box, bounds)) return;
+            if (Encloses(occluder.box, bounds)) return false;
             if (!small && Area(occluder.box.Intersection(bounds)) >= LeastCutArea) covering_.push_back(occluder.box);
         }
     }
-    covering_.empty() ? Emit(first, count) : CutOrEmit(first, count);
+    if (covering_.empty()) return true;
+    WriteWhole();
+    CutOrEmit(first, count);
+    return false;
 }
 
 void Occlusion::CutOrEmit(int first, int count) {

@@ -30,7 +30,12 @@ private:
 
     /// Copies the triangles of one command, leaving out what is hidden if `cull` says so.
     void CullTriangles(std::span<const int> triangles, bool cull);
-    void CullPolygon(int first, int count);
+    /// Whether the polygon is drawn whole; if not, writes what is left of it.
+    bool CullPolygon(int first, int count);
+    /// Copies a polygon whole, with those kept whole just before it.
+    void KeepWhole(std::span<const int> triangles, int first, int count);
+    /// Writes the polygons kept whole so far.
+    void WriteWhole();
     /// Writes what the covering boxes leave of the polygon; false when that would take too many pieces.
     bool Cut(std::span<const DrawList::Vertex> corners);
     /// Writes what the covering boxes leave of the polygon, as it was written for the last list if it was the same.
@@ -52,6 +57,10 @@ private:
     std::vector<Cutting> newCuts_;  ///< Of this list.
     std::size_t nextCut_ = 0;       ///< In `cuts_`: the polygons come in the same order from list to list.
     bool checking_ = false;
+    int lastHidden_ = 0;          ///< No polygon from this vertex on lies under an occluder.
+    std::span<const int> whole_;  ///< The triangles of the polygons kept whole and not yet written.
+    int wholeFirst_ = 0;          ///< Their vertices.
+    int wholeEnd_ = 0;
 };
 
 }  // namespace vosk::engine
