@@ -207,10 +207,10 @@ void Painter::Replay(const Recording& recording) {
         list_->occluders.push_back({occluder.box, occluder.laterThan + first});
     }
     for (const Recording::Step& step : recording.steps) {
-        replayed_.clear();
-        for (int i = step.firstIndex; i < step.firstIndex + step.indexCount; ++i) {
-            replayed_.push_back(recording.indices[i] + first);
-        }
+        // Copied and then moved as a block, which takes the processor far fewer steps than one index at a time.
+        const auto indices = recording.indices.begin() + step.firstIndex;
+        replayed_.assign(indices, indices + step.indexCount);
+        for (int& index : replayed_) index += first;
         switch (step.kind) {
             case Run: batcher_.Add(step.texture, step.reduced, replayed_, step.bounds); break;
             case BeginLayer: batcher_.BeginLayer(); break;
@@ -334,7 +334,10 @@ void Painter::Record(Recording::Step::Kind kind, const Texture* texture, bool re
                      const Rect& bounds) {
     for (const auto& [recording, firstVertex, firstOccluder] : recordings_) {
         const int first = static_cast<int>(recording->indices.size());
-        for (const int index : indices) recording->indices.push_back(index - firstVertex);
+        recording->indices.insert(recording->indices.end(), indices.begin(), indices.end());
+        for (auto index = recording->indices.begin() + first; index != recording->indices.end(); ++index) {
+            *index -= firstVertex;
+        }
         recording->steps.push_back({kind, texture, reduced, first, static_cast<int>(indices.size()), bounds});
     }
 }
