@@ -5,6 +5,7 @@
 #include <SDL_opengl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -133,6 +134,11 @@ std::vector<std::uint8_t> BlueFirst(const void* pixels, int width, int height, i
 /// Where the driver reads, `bytes` into the buffer that is bound.
 const void* InBuffer(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the driver's way.
+}
+
+/// Whether anything drawn in `area` is drawn again.
+bool Reaches(const SDL_Rect& area, const std::vector<SDL_Rect>& areas) {
+    return std::ranges::any_of(areas, [&](const SDL_Rect& drawn) { return SDL_HasIntersection(&drawn, &area); });
 }
 
 bool IsWhite(const DrawList::Vertex& vertex) {
@@ -411,9 +417,14 @@ void GlRenderer::Activate() {
 
 void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& sheetMasks,
                         const std::vector<SDL_Rect>& areas) {
-    // After the list's own vertices and indices come those made here, each once, in the order they are drawn.
-    const auto firstIndex = static_cast<int>(list.indices.size());
-    extra_.Clear(static_cast<int>(list.vertices.size()));
+    const Vec2 size = viewportSize_;
+    const Vec2 scale = Scale();
+    const bool whole =
+        areas.size() == 1 && areas[0].w == static_cast<int>(size.x) && areas[0].h == static_cast<int>(size.y);
+    // A frame drawn whole draws the list's own vertices and indices, and after them come those made here, each once,
+    // in the order they are drawn. One drawn again only in part draws what is made here alone, and only that is sent.
+    const auto firstIndex = whole ? static_cast<int>(list.indices.size()) : 0;
+    extra_.Clear(whole ? static_cast<int>(list.vertices.size()) : 0);
     pieces_.assign(list.commands.size(), {});
     copies_.assign(list.commands.size(), {});
     const auto add = [&](const auto& fill) {
@@ -421,10 +432,6 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
         fill();
         return Piece{firstIndex + first, static_cast<int>(extra_.indices.size()) - first};
     };
-    const Vec2 size = viewportSize_;
-    const Vec2 scale = Scale();
-    const bool whole =
-        areas.size() == 1 && areas[0].w == static_cast<int>(size.x) && areas[0].h == static_cast<int>(size.y);
     const auto pixels = [](const SDL_Rect& area) {
         const auto x = [](int value) { return static_cast<float>(value); };
         return engine::Rect{{x(area.x), x(area.y)}, {x(area.x + area.w), x(area.y + area.h)}};
@@ -469,7 +476,13 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
         const DrawList::Command& command = list.commands[i];
         const SDL_Rect area = LayerArea(command.bounds);
         if (sheetMask != sheetMasks.end() && sheetMask->begin == i) {
-            // Copied where it begins, from the sheet.
+            // Drawn whole on the sheet, if it is drawn again at all, then copied where it begins.
+            const bool drawn = whole || Reaches(area, areas);
+            for (std::size_t inner = i + 1; drawn && inner <= sheetMask->end; ++inner) {
+                const DrawList::Command& part = list.commands[inner];
+                pieces_[inner] = whole ? Piece{part.firstIndex, part.indexCount}
+                                       : add([&] { extra_.AddIndexed(list.vertices, IndicesOf(list, part)); });
+            }
             copies_[i] = add([&] { addCopy({sheetMask->x, sheetMask->y, area.w, area.h}, area); });
             i = sheetMask++->end;
             continue;
@@ -499,24 +512,22 @@ void GlRenderer::Upload(const DrawList& list, const std::vector<SheetMask>& shee
         }
         std::size_t at = 0;
         for (const auto& [data, length] : parts) {
-            gl_->BufferSubData(kind, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(length), data);
+            if (length > 0) gl_->BufferSubData(kind, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(length), data);
             at += length;
         }
     };
-    const auto part = [](const auto& items) {
-        return std::pair<const void*, std::size_t>{items.data(), items.size() * sizeof items[0]};
+    const auto part = [](const auto& items, bool sent = true) {
+        return std::pair<const void*, std::size_t>{items.data(), sent ? items.size() * sizeof items[0] : 0};
     };
-    send(GL_ARRAY_BUFFER, buffers.vertexBytes, {part(list.vertices), part(extra_.vertices)});
-    send(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBytes, {part(list.indices), part(extra_.indices)});
+    send(GL_ARRAY_BUFFER, buffers.vertexBytes, {part(list.vertices, whole), part(extra_.vertices)});
+    send(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBytes, {part(list.indices, whole), part(extra_.indices)});
 }
 
 void GlRenderer::DrawSheet(const DrawList& list, const std::vector<SheetMask>& sheetMasks,
                            const std::vector<SDL_Rect>& areas) {
     for (const SheetMask& mask : sheetMasks) {
         const SDL_Rect area = LayerArea(list.commands[mask.begin].bounds);
-        if (std::ranges::none_of(areas, [&](const SDL_Rect& drawn) { return SDL_HasIntersection(&drawn, &area); })) {
-            continue;
-        }
+        if (!Reaches(area, areas)) continue;
         Target(-1);
         const SDL_Rect place{mask.x, mask.y, area.w, area.h};
         // The mask's own picture may reach beyond its layer, onto its neighbours.
@@ -524,11 +535,8 @@ void GlRenderer::DrawSheet(const DrawList& list, const std::vector<SheetMask>& s
         gl_->ClearColor(0, 0, 0, 0);
         gl_->Clear(GL_COLOR_BUFFER_BIT);
         Transform(Scale(), {static_cast<float>(mask.x - area.x), static_cast<float>(mask.y - area.y)});
-        const auto whole = [&](std::size_t i) {
-            return Piece{list.commands[i].firstIndex, list.commands[i].indexCount};
-        };
-        for (std::size_t i = mask.begin + 1; i < mask.end; ++i) Draw(list, list.commands[i], Blend::Over, whole(i));
-        Draw(list, list.commands[mask.end], Blend::Multiply, whole(mask.end));
+        for (std::size_t i = mask.begin + 1; i < mask.end; ++i) Draw(list, list.commands[i], Blend::Over, pieces_[i]);
+        Draw(list, list.commands[mask.end], Blend::Multiply, pieces_[mask.end]);
     }
 }
 

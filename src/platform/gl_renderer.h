@@ -10,8 +10,9 @@
 
 namespace vosk {
 
-/// Draws straight through OpenGL 3.3: each frame's vertices and indices go to the display once, as the list holds them,
-/// and the display's state is switched only where it changes. Runs of opaque colour are drawn without blending, and
+/// Draws straight through OpenGL 3.3: each frame's vertices and indices go to the display once, as the list holds them
+/// or, where only part of the frame is drawn again, as much of them as lies there, and the display's state is switched
+/// only where it changes. Runs of opaque colour are drawn without blending, and
 /// pictures under white vertices without multiplying by them. The picture is kept on a canvas of its own between
 /// frames, and only where the frame differs from the last one is it drawn again; then the canvas is copied to the
 /// window.
@@ -71,7 +72,7 @@ private:
 
     void Activate();
     /// Makes the triangles that the frame draws besides the list's, and the parts of the list's that lie in
-    /// `areas`, and sends them with the list.
+    /// `areas`, and sends them; with the list itself only when `areas` are the whole viewport.
     void Upload(const engine::DrawList& list, const std::vector<SheetMask>& sheetMasks,
                 const std::vector<SDL_Rect>& areas);
     /// Draws the masks that touch `areas` on the sheet.
