@@ -42,9 +42,12 @@ void MineBoostController::Update() {
 
     PanelX2Cash->SetActive(true);
     PanelX2IdleCash->SetActive(true);
-    const std::string factor = "x" + NumberFormatter::MinifyIncomeFactor(boosts.TotalBoostFactor());
-    IdleMultipleText->SetText(factor);
-    CashMultipleText->SetText(factor);
+    if (const double factor = boosts.TotalBoostFactor(); shownFactor_ != factor) {
+        shownFactor_ = factor;
+        factorText_ = "x" + NumberFormatter::MinifyIncomeFactor(factor);
+    }
+    IdleMultipleText->SetText(factorText_);
+    CashMultipleText->SetText(factorText_);
     std::string duration = TimeLeft(boosts.MinRemainTime());
     if (duration == "0s") duration = DATA_RESOURCES::TEXT_SPRITE::INFINITY_SIGN;
     IdleDurationText->SetText(duration);

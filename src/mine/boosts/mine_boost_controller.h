@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "mine/base_mine_controller.h"
 
 namespace vosk {
@@ -21,6 +24,10 @@ protected:
 
 private:
     void Update() override;
+
+    // The factor that the panels show, and its text: it changes only with a boost, and formatting it is dear.
+    std::optional<double> shownFactor_;
+    std::string factorText_;
 };
 
 }  // namespace vosk
