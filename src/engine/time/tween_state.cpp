@@ -86,15 +86,18 @@ void Tween::State::Show(double timeInLoop) {
 }
 
 void Tween::State::PlaySteps(double to) {
-    // By index: a call may add steps.
-    for (std::size_t i = 0; i < steps.size() && steps[i].start <= to + Tolerance && CanGoOn(); ++i) {
+    // By index: a call may add steps. Those before `playedSteps_` were reached and completed, which only unplaying
+    // undoes, so passing them again would change nothing.
+    for (std::size_t i = playedSteps_; i < steps.size() && steps[i].start <= to + Tolerance && CanGoOn(); ++i) {
         steps[i].reached = true;
         State& step = *steps[i].tween;
         if (!step.completed) step.Seek(to - steps[i].start);
+        if (step.completed && i == playedSteps_) ++playedSteps_;
     }
 }
 
 void Tween::State::UnplaySteps(double to) {
+    playedSteps_ = 0;
     for (std::size_t i = steps.size(); i-- > 0;) {
         State& step = *steps[i].tween;
         const double time = to - steps[i].start;

@@ -58,7 +58,8 @@ private:
 
     bool moved_ = false;
     std::int64_t cycle_ = 0;
-    double position_ = 0;  ///< From the start of a forward loop.
+    double position_ = 0;          ///< From the start of a forward loop.
+    std::size_t playedSteps_ = 0;  ///< The first steps, reached and completed, that playing on can pass by.
 };
 
 }  // namespace vosk::engine
