@@ -138,8 +138,9 @@ public:
     /// Where the pivot lies, from the parent's pivot.
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 position);
-    void SetLocalX(float x) { SetLocalPosition({x, LocalPosition().y}); }
-    void SetLocalY(float y) { SetLocalPosition({LocalPosition().x, y}); }
+    /// The other coordinate stays as it is.
+    void SetLocalX(float x) { SetLocalAxis(&Vec2::x, x); }
+    void SetLocalY(float y) { SetLocalAxis(&Vec2::y, y); }
     /// In the world, or on the screen under a canvas.
     Vec2 Position() const { return ToWorld().origin; }
     void SetPosition(Vec2 position);
@@ -239,6 +240,7 @@ private:
     Vec2 AnchorPoint() const;
     /// The distance between the anchors.
     Vec2 AnchorSpan() const;
+    void SetLocalAxis(float Vec2::*axis, float value);
     void SetWorldPlacement(const Affine& world);
 
     template <class T>

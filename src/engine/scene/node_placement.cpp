@@ -71,6 +71,14 @@ void Node::SetLocalPosition(Vec2 position) {
     SetAnchoredPosition(position - AnchorPoint());
 }
 
+void Node::SetLocalAxis(float Vec2::*axis, float value) {
+    // The same sums as reading the local position and setting it back, with the anchor point found once.
+    const Vec2 anchor = AnchorPoint();
+    Vec2 local = anchor + anchoredPosition_;
+    local.*axis = value;
+    SetAnchoredPosition(local - anchor);
+}
+
 void Node::SetAnchoredPosition(Vec2 position) {
     if (std::exchange(anchoredPosition_, position) != position) Changed(Change::Placement);
 }

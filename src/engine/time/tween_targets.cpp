@@ -66,11 +66,13 @@ Tween NodeTweens::LocalMove(Vec2 to, float seconds) const {
 }
 
 Tween NodeTweens::LocalMoveX(float to, float seconds) const {
-    return Local.Along(&Vec2::x, owner_, target_, to, seconds);
+    const auto localX = [](const Node& node) { return node.LocalPosition().x; };
+    return TweenValue(owner_, target_, localX, &Node::SetLocalX, to, seconds);
 }
 
 Tween NodeTweens::LocalMoveY(float to, float seconds) const {
-    return Local.Along(&Vec2::y, owner_, target_, to, seconds);
+    const auto localY = [](const Node& node) { return node.LocalPosition().y; };
+    return TweenValue(owner_, target_, localY, &Node::SetLocalY, to, seconds);
 }
 
 Tween NodeTweens::AnchoredMove(Vec2 to, float seconds) const {
