@@ -53,7 +53,7 @@ bool Tween::IsPlaying() const {
     return state && state->IsActive() && !state->paused;
 }
 
-Sequence::Sequence(const Object& owner) : Tween(Use<Tweener>().Add(owner, owner, 0)) {}
+Sequence::Sequence(const Object& owner) : Tween(Use<Tweener>().Add(std::make_shared<State>(), owner, owner, 0)) {}
 
 Sequence Sequence::Append(const Tween& tween) const {
     return Wait(0).Join(tween);
@@ -87,7 +87,7 @@ Sequence Sequence::Call(Callback callback) const {
 }
 
 Tween TweenProgress(const Object& owner, float seconds, std::function<void(float progress)> apply) {
-    const auto state = Use<Tweener>().Add(owner, owner, seconds);
+    const auto state = Use<Tweener>().Add(std::make_shared<Tween::State>(), owner, owner, seconds);
     state->apply = std::move(apply);
     return Tween(state);
 }

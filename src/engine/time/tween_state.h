@@ -62,4 +62,15 @@ private:
     std::size_t playedSteps_ = 0;  ///< The first steps, reached and completed, that playing on can pass by.
 };
 
+/// A tween made in one block with the function that it applies, which it would otherwise keep in a block of its own:
+/// every frame of the tween reads that function.
+template <class Apply>
+struct AppliedState final : Tween::State {
+    explicit AppliedState(Apply function) : applied(std::move(function)) { apply = std::ref(applied); }
+    AppliedState(const AppliedState&) = delete;
+    AppliedState& operator=(const AppliedState&) = delete;
+
+    Apply applied;
+};
+
 }  // namespace vosk::engine

@@ -12,12 +12,12 @@ namespace {
 /// Tweens the value that `get` and `set` reach on `target`, and ends exactly on `to`.
 template <class Target, class Value, class Get, class Set>
 Tween TweenValue(const Object& owner, Target& target, Get get, Set set, Value to, float seconds) {
-    const auto state = Use<Tweener>().Add(owner, target, seconds);
-    state->apply = [&target, get, set, to, from = std::optional<Value>()](float progress) mutable {
+    auto apply = [&target, get, set, to, from = std::optional<Value>()](float progress) mutable {
         if (!from) from = std::invoke(get, target);
         std::invoke(set, target, progress == 1 ? to : Lerp(*from, to, progress));
     };
-    return Tween(state);
+    return Tween(
+        Use<Tweener>().Add(std::make_shared<AppliedState<decltype(apply)>>(std::move(apply)), owner, target, seconds));
 }
 
 /// A vector of a node's placement.

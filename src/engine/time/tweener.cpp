@@ -5,8 +5,9 @@
 
 namespace vosk::engine {
 
-std::shared_ptr<Tween::State> Tweener::Add(const Object& owner, const Object& target, float seconds) {
-    const auto& tween = tweens_.emplace_back(std::make_shared<Tween::State>());
+std::shared_ptr<Tween::State> Tweener::Add(std::shared_ptr<Tween::State> state, const Object& owner,
+                                           const Object& target, float seconds) {
+    const auto& tween = tweens_.emplace_back(std::move(state));
     tween->owner = owner;
     tween->target = target;
     tween->duration = seconds > 0 ? seconds : 0;

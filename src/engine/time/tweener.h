@@ -10,7 +10,8 @@ namespace vosk::engine {
 /// Holds the running tweens and moves them, in the order made. Internal to the engine.
 class Tweener {
 public:
-    std::shared_ptr<Tween::State> Add(const Object& owner, const Object& target, float seconds);
+    std::shared_ptr<Tween::State> Add(std::shared_ptr<Tween::State> tween, const Object& owner, const Object& target,
+                                      float seconds);
     /// Calls `action` on the tweens of `target`, and on the sequences that hold one.
     void ForTarget(const Object& target, void (Tween::*action)() const);
     void Step(double delta);
