@@ -253,7 +253,6 @@ private:
 
     std::string name_;
     std::string tag_;
-    Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Roles roles_;
@@ -264,11 +263,13 @@ private:
     bool held_ = false;  ///< Kept inactive while it is built or torn down.
     bool doomed_ = false;
     bool ui_ = false;
-    bool isScreen_ = false;  ///< It carries an outermost canvas.
     bool layoutQueued_ = false;
     mutable bool worldKnown_ = false;  ///< Never while it is false on a node that this one's place depends on.
     mutable Affine world_;
 
+    // Together, as finding where a node lies reads them on it and its ancestors, and tweens do so on every frame.
+    Node* parent_ = nullptr;
+    bool isScreen_ = false;  ///< It carries an outermost canvas.
     Vec2 anchoredPosition_;
     Vec2 scale_{1, 1};
     float rotation_ = 0;
