@@ -32,7 +32,9 @@ protected:
     void MarkFrozen() { life_->frozen = true; }
 
 private:
-    std::shared_ptr<Life> life_ = std::make_shared<Life>(Life{.object = this});
+    static std::shared_ptr<Life> NewLife(Object& object);
+
+    std::shared_ptr<Life> life_ = NewLife(*this);
 };
 
 /// A weak handle: a pointer that becomes null when its target is destroyed. Use it for every reference that may outlive
