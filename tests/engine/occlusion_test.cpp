@@ -67,8 +67,10 @@ TEST(OcclusionTest, WhatIsLeftWholeIsDrawnAsItWasAroundWhatIsLeftOut) {
     const std::vector<std::vector<int>> commands = {{0, 2, 1}, {3, 5}, {4}, {6, 7}};
     const std::vector<int> painted = std::move(list.indices);
     for (const auto& squares : commands) {
-        for (const int square : squares)
-            list.indices.insert(list.indices.end(), &painted[6 * square], &painted[6 * square + 6]);
+        for (const int square : squares) {
+            const auto first = painted.begin() + 6 * square;
+            list.indices.insert(list.indices.end(), first, first + 6);
+        }
         EndCommand(list);
     }
 
