@@ -27,12 +27,21 @@ std::uint64_t Combine(std::uint64_t hash, std::uint64_t value) {
     return Mix(hash ^ (value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2)));
 }
 
-std::uint64_t HashOf(const DrawList::Vertex& vertex) {
-    static_assert(sizeof(DrawList::Vertex) == 20, "a vertex is hashed as its five words");
-    std::array<std::uint32_t, 5> words{};
-    std::memcpy(words.data(), &vertex, sizeof vertex);
-    return Mix((words[0] | std::uint64_t{words[1]} << 32) * 0x9E3779B97F4A7C15ULL ^
-               (words[2] | std::uint64_t{words[3]} << 32) * 0xC2B2AE3D27D4EB4FULL ^ words[4] * 0x165667B19E3779F9ULL);
+/// `hash` with `vertex` folded in. Each of the vertex's words has an odd multiplier of its own, and the fold changes
+/// `hash` one to one, so that corners which differ in one word never give the same hash. The bits are spread by one
+/// whole mix after all of a triangle's corners, rather than one for each corner.
+std::uint64_t Fold(std::uint64_t hash, const DrawList::Vertex& vertex) {
+    static_assert(sizeof(DrawList::Vertex) == 20, "a vertex is hashed as two long words and a word");
+    std::uint64_t place = 0;
+    std::uint64_t colourAndU = 0;
+    std::uint32_t v = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&vertex);
+    std::memcpy(&place, bytes, sizeof place);
+    std::memcpy(&colourAndU, bytes + 8, sizeof colourAndU);
+    std::memcpy(&v, bytes + 16, sizeof v);
+    const std::uint64_t words =
+        place * 0x9E3779B97F4A7C15ULL ^ colourAndU * 0xC2B2AE3D27D4EB4FULL ^ std::uint64_t{v} * 0x165667B19E3779F9ULL;
+    return std::rotl(hash ^ words, 23) * 0xFF51AFD7ED558CCDULL;
 }
 
 std::uint64_t HashOf(const engine::Rect& rect) {
@@ -101,8 +110,6 @@ const std::vector<SDL_Rect>& FrameDamage::Update(const DrawList& list, engine::V
     }
     next_.assign(static_cast<std::size_t>(columns) * rows, 0);
     boxes_.resize(list.indices.size() / 3);
-    vertexHashes_.resize(list.vertices.size());
-    for (std::size_t i = 0; i < list.vertices.size(); ++i) vertexHashes_[i] = HashOf(list.vertices[i]);
 
     const auto boxOf = [&](const SDL_Rect& area) {
         return Box{static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
@@ -128,14 +135,20 @@ const std::vector<SDL_Rect>& FrameDamage::Update(const DrawList& list, engine::V
             float top = INFINITY;
             float right = -INFINITY;
             float bottom = -INFINITY;
-            for (const int index : {corner[0], corner[1], corner[2], corner[pair ? 5 : 2]}) {
+            // Each corner is hashed where it is read: most lists' quads share no corners, so hashing all vertices
+            // first would hash as many, and store and load each hash besides.
+            const auto take = [&](int index) {
                 const DrawList::Vertex& vertex = list.vertices[index];
-                hash = (hash ^ vertexHashes_[index]) * 0x9E3779B97F4A7C15ULL;
+                hash = Fold(hash, vertex);
                 left = std::min(left, vertex.x);
                 right = std::max(right, vertex.x);
                 top = std::min(top, vertex.y);
                 bottom = std::max(bottom, vertex.y);
-            }
+            };
+            take(corner[0]);
+            take(corner[1]);
+            take(corner[2]);
+            take(corner[pair ? 5 : 2]);
             hash = Mix(hash);
             // A pixel is coloured when its middle lies inside; one more each way leaves room for any rounding.
             const Box box{static_cast<std::int16_t>(Pixel(left * scale.x - 1, width)),
@@ -359,7 +372,7 @@ void FrameDamage::Stamp(const Box& box, std::uint64_t hash) {
     }
 }
 
-void FrameDamage::FindAreasInBands(const std::vector<bool>& changed, int bandRows) {
+void FrameDamage::FindAreasInBands(const std::vector<std::uint8_t>& changed, int bandRows) {
     // In each band of rows, the runs of columns in which a tile changed, as boxes as high as the changed tiles in the
     // run reach. A gap of one column is drawn over rather than cut. A box that begins at its band's top carries on
     // one above it over the same columns, if that one reaches down to the band, so that a tall figure is one box.
@@ -411,11 +424,12 @@ void FrameDamage::FindAreasInBands(const std::vector<bool>& changed, int bandRow
 }
 
 void FrameDamage::FindAreas(int width, int height) {
-    std::vector<bool> changed(next_.size());
-    for (std::size_t i = 0; i < next_.size(); ++i) changed[i] = tiles_.empty() || tiles_[i] != next_[i];
+    // A byte for each tile, not a bit: the bands read it many times over, and a bit costs a shift and a mask each.
+    changed_.resize(next_.size());
+    for (std::size_t i = 0; i < next_.size(); ++i) changed_[i] = tiles_.empty() || tiles_[i] != next_[i];
     // Bands as high as a block at first; taller ones where that gives too many areas, and in the end one band.
     for (int bandRows = BlockSize / TileSize;; bandRows *= 2) {
-        FindAreasInBands(changed, bandRows);
+        FindAreasInBands(changed_, bandRows);
         if (areas_.size() <= MostAreas) break;
         if (bandRows >= rows_) {
             SDL_Rect all = areas_.front();

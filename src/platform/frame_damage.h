@@ -88,14 +88,14 @@ private:
     void Stamp(const Box& box, std::uint64_t hash);
     void FindAreas(int width, int height);
     /// Areas, in tiles, that cover the `changed` tiles, found in bands `bandRows` tiles high.
-    void FindAreasInBands(const std::vector<bool>& changed, int bandRows);
+    void FindAreasInBands(const std::vector<std::uint8_t>& changed, int bandRows);
 
     int columns_ = 0;
     int rows_ = 0;
     std::vector<std::uint64_t> tiles_;  ///< Of the last frame; none before the first.
     std::vector<std::uint64_t> next_;
-    std::vector<Box> boxes_;  ///< Of each triangle, by its first index over three.
-    std::vector<std::uint64_t> vertexHashes_;
+    std::vector<std::uint8_t> changed_;  ///< By tile, whether its hash differs from the last frame's.
+    std::vector<Box> boxes_;             ///< Of each triangle, by its first index over three.
     std::vector<SDL_Rect> areas_;
     int blockColumns_ = 0;
     std::vector<std::uint64_t> areasOfBlock_;  ///< By block of pixels: a bit for each area that reaches into it.
