@@ -77,16 +77,41 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 }  // namespace
 
 void Triangles::AddFan(std::span<const DrawList::Vertex> corners) {
+    if (corners.size() < 3) return;
     const int first = base + static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (int i = 2; i < static_cast<int>(corners.size()); ++i)
-        indices.insert(indices.end(), {first, first + i - 1, first + i});
+    std::ranges::copy(corners, vertices.Add(corners.size()));
+    int* index = indices.Add(3 * (corners.size() - 2));
+    for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
+        *index++ = first;
+        *index++ = first + i - 1;
+        *index++ = first + i;
+    }
+}
+
+void Triangles::AddQuad(const DrawList::Vertex& a, const DrawList::Vertex& b, const DrawList::Vertex& c,
+                        const DrawList::Vertex& d) {
+    const int first = base + static_cast<int>(vertices.size());
+    DrawList::Vertex* corner = vertices.Add(4);
+    corner[0] = a;
+    corner[1] = b;
+    corner[2] = c;
+    corner[3] = d;
+    int* index = indices.Add(6);
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
 }
 
 void Triangles::AddIndexed(std::span<const DrawList::Vertex> from, std::span<const int> corners) {
-    for (const int corner : corners) {
-        indices.push_back(base + static_cast<int>(vertices.size()));
-        vertices.push_back(from[corner]);
+    const int first = base + static_cast<int>(vertices.size());
+    DrawList::Vertex* vertex = vertices.Add(corners.size());
+    int* index = indices.Add(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        vertex[i] = from[corners[i]];
+        index[i] = first + static_cast<int>(i);
     }
 }
 
@@ -223,27 +248,31 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
             if (pixels > 0) touched |= std::uint64_t{1} << area;
         }
         if (touched == 0) continue;
-        std::array<DrawList::Vertex, 6> triangles{};
-        for (int i = 0; i < count; ++i) triangles[i] = list.vertices[corner[i]];
+        const DrawList::Vertex& a = list.vertices[corner[0]];
+        const DrawList::Vertex& b = list.vertices[corner[1]];
+        const DrawList::Vertex& c = list.vertices[corner[2]];
         if (covered == (box.right - box.left) * (box.bottom - box.top)) {
             if (pair) {
-                out.AddQuad(triangles[0], triangles[1], triangles[2], triangles[5]);
+                out.AddQuad(a, b, c, list.vertices[corner[5]]);
             } else {
-                out.AddFan(std::span(triangles).first(3));
+                out.AddFan(std::array{a, b, c});
             }
             continue;
         }
-        const bool upright = pair && IsUpright({triangles[0], triangles[1], triangles[2], triangles[5]});
-        const bool flat = pair && !upright && IsFlat({triangles[0], triangles[1], triangles[2], triangles[5]});
+        // A pair's second triangle is a-c-d, as its first two corners are the first's first and last.
+        const std::array quad{a, b, c, list.vertices[corner[pair ? 5 : 2]]};
+        const bool upright = pair && IsUpright(quad);
+        const bool flat = pair && !upright && IsFlat(quad);
         for (; touched != 0; touched &= touched - 1) {
-            const SDL_Rect& area = areas[std::countr_zero(touched)];
+            const engine::Rect area = inDesign(areas[std::countr_zero(touched)]);
             if (upright) {
-                ClipUpright({triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), out);
+                ClipUpright(quad, area, out);
             } else if (flat) {
                 // As one polygon, which takes fewer triangles than its two cut apart.
-                Clip(std::array{triangles[0], triangles[1], triangles[2], triangles[5]}, inDesign(area), out);
+                Clip(quad, area, out);
             } else {
-                for (int i = 0; i < count; i += 3) Clip(std::span(triangles).subspan(i, 3), inDesign(area), out);
+                Clip(std::array{a, b, c}, area, out);
+                if (pair) Clip(std::array{a, c, quad[3]}, area, out);
             }
         }
     }

@@ -2,9 +2,11 @@
 
 #include <SDL_rect.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -15,11 +17,39 @@ namespace vosk {
 /// it lies beyond the target. From the target's upper left corner.
 SDL_Rect PixelArea(const engine::Rect& bounds, engine::Vec2 scale, engine::Vec2 size);
 
+/// Items of plain data, kept from frame to frame, to which a few at a time are added in place. Unlike a vector's, the
+/// room for them is not filled in before they are written, nor is growing checked for each item.
+template <typename Item>
+class Items {
+    static_assert(std::is_trivially_copyable_v<Item>);
+
+public:
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Item* data() const { return room_.data(); }
+    const Item* begin() const { return room_.data(); }
+    const Item* end() const { return room_.data() + count_; }
+    const Item& operator[](std::size_t index) const { return room_[index]; }
+    void clear() { count_ = 0; }
+    /// Room for `count` more items at the end, for the caller to write. What pointed into the items before may not
+    /// point there any more.
+    Item* Add(std::size_t count) {
+        if (count_ + count > room_.size()) room_.resize(std::max(2 * room_.size(), count_ + count));
+        Item* added = room_.data() + count_;
+        count_ += count;
+        return added;
+    }
+
+private:
+    std::vector<Item> room_;  ///< As many as were ever needed at once; those past `count_` are of no use.
+    std::size_t count_ = 0;
+};
+
 /// Triangles made for a frame, which follow the list's own vertices and indices.
 struct Triangles {
     int base = 0;  ///< The vertices before these, whose indices these follow.
-    std::vector<engine::DrawList::Vertex> vertices;
-    std::vector<int> indices;
+    Items<engine::DrawList::Vertex> vertices;
+    Items<int> indices;
 
     void Clear(int before) {
         base = before;
@@ -32,9 +62,7 @@ struct Triangles {
     void AddIndexed(std::span<const engine::DrawList::Vertex> from, std::span<const int> corners);
     /// Drawn as the triangles 0-1-2 and 0-2-3.
     void AddQuad(const engine::DrawList::Vertex& a, const engine::DrawList::Vertex& b,
-                 const engine::DrawList::Vertex& c, const engine::DrawList::Vertex& d) {
-        AddFan(std::array{a, b, c, d});
-    }
+                 const engine::DrawList::Vertex& c, const engine::DrawList::Vertex& d);
 };
 
 /// Finds where a frame can differ from the one before it, so that a renderer which keeps its picture draws only there.
