@@ -221,21 +221,19 @@ void FrameDamage::Cut(const DrawList& list, std::size_t index, const std::vector
         // Most pictures are upright quads, two triangles on one diagonal, which are cut as one.
         const bool pair = first + 5 < end && corner[3] == corner[0] && corner[4] == corner[2];
         const int count = pair ? 6 : 3;
-        const Box& one = boxes_[first / 3];
-        const Box box =
-            pair ? Box{std::min(one.left, boxes_[first / 3 + 1].left), std::min(one.top, boxes_[first / 3 + 1].top),
-                       std::max(one.right, boxes_[first / 3 + 1].right),
-                       std::max(one.bottom, boxes_[first / 3 + 1].bottom)}
-                 : one;
+        // The update gave both triangles of a pair the box of the two.
+        const Box box = boxes_[first / 3];
         first += count;
         if (box.right <= box.left || box.bottom <= box.top) continue;
-        // The areas that it may reach, from the blocks that it touches.
+        // The areas that it may reach, from the blocks that it touches. Its box lies within the viewport, from 0 up.
         std::uint64_t reached = 0;
-        for (int row = box.top / BlockSize; row <= (box.bottom - 1) / BlockSize; ++row) {
+        const auto blockOf = [](int pixel) { return static_cast<unsigned>(pixel) / BlockSize; };
+        const unsigned firstColumn = blockOf(box.left);
+        const unsigned lastColumn = blockOf(box.right - 1);
+        const unsigned lastRow = blockOf(box.bottom - 1);
+        for (unsigned row = blockOf(box.top); row <= lastRow; ++row) {
             const std::uint64_t* block = &areasOfBlock_[static_cast<std::size_t>(row) * blockColumns_];
-            for (int column = box.left / BlockSize; column <= (box.right - 1) / BlockSize; ++column) {
-                reached |= block[column];
-            }
+            for (unsigned column = firstColumn; column <= lastColumn; ++column) reached |= block[column];
         }
         // The areas lie apart, so where those it touches hold all of its box between them, its parts cut at each of
         // them would colour just the pixels that it colours whole: it is drawn whole, once.
