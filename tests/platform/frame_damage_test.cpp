@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vosk {
@@ -80,6 +81,35 @@ TEST(FrameDamageTest, FindsWhatChangedAndNothingElse) {
     damage.Forget();
     EXPECT_EQ(damage.Update(QuadsAt({over, still}, &texture), {1, 1}, Size).size(), 1U);
     EXPECT_EQ(damage.Share(), 1);
+}
+
+TEST(FrameDamageTest, SeesAChangeOfAnyPartOfAnyCorner) {
+    // Slight changes, which leave the corners' pixels as they were: a figure that moves by less than a pixel, a colour
+    // that fades by a step, a picture that slides by a fraction of a texel.
+    using Change = void (*)(DrawList::Vertex&);
+    const std::array<Change, 8> changes{
+        [](DrawList::Vertex& v) { v.x += 0.01F; }, [](DrawList::Vertex& v) { v.y += 0.01F; },
+        [](DrawList::Vertex& v) { --v.r; },        [](DrawList::Vertex& v) { --v.g; },
+        [](DrawList::Vertex& v) { --v.b; },        [](DrawList::Vertex& v) { --v.a; },
+        [](DrawList::Vertex& v) { v.u += 1e-6F; }, [](DrawList::Vertex& v) { v.v += 1e-6F; },
+    };
+    // The corners of a quad drawn as two triangles, which are hashed as one, and of a triangle alone.
+    const DrawList quad = QuadsAt({{{100, 100}, {140, 140}}}, nullptr);
+    DrawList triangle = quad;
+    triangle.indices.resize(3);
+    triangle.commands[0].indexCount = 3;
+    for (const auto& [list, corners] : {std::pair<const DrawList*, int>{&quad, 4}, {&triangle, 3}}) {
+        for (int corner = 0; corner < corners; ++corner) {
+            for (std::size_t change = 0; change < changes.size(); ++change) {
+                DrawList changed = *list;
+                changes[change](changed.vertices[corner]);
+                FrameDamage damage;
+                damage.Update(*list, {1, 1}, Size);
+                EXPECT_FALSE(damage.Update(changed, {1, 1}, Size).empty())
+                    << corners << " corners, corner " << corner << ", change " << change;
+            }
+        }
+    }
 }
 
 bool Apart(const std::vector<SDL_Rect>& areas) {
