@@ -249,6 +249,9 @@ GlRenderer::GlRenderer(SDL_Window* window, Redraw redraw) : Renderer(window), re
     Activate();
     SDL_GL_SetSwapInterval(0);  // The game keeps its own pace.
     onWindow_ = KeepWindowPicture();
+    // Frames drawn whole are shown whole, as a reference to compare with.
+    if (onWindow_ && redraw_ == Redraw::Changed) presenter_ = AreaPresenter::Find();
+    if (presenter_) SDL_AddEventWatch(Watch, this);
     gl_ = std::make_unique<Gl>();
 
     const GLuint vertex = gl_->Compile(GL_VERTEX_SHADER, VertexShader);
@@ -274,6 +277,7 @@ GlRenderer::GlRenderer(SDL_Window* window, Redraw redraw) : Renderer(window), re
 }
 
 GlRenderer::~GlRenderer() {
+    if (presenter_) SDL_DelEventWatch(Watch, this);
     // The context takes everything made in it along.
     if (context_) Activate();
 }
@@ -319,6 +323,12 @@ void GlRenderer::Render(const DrawList& list) {
         Upload(list, sheetMasks, areas);
         DrawSheet(list, sheetMasks, areas);
         DrawFrame(list, sheetMasks);
+    }
+    // A window drawn anew, bars and all, is shown whole.
+    if (!kept) wholeUnshown_ = true;
+    for (const SDL_Rect& area : areas) {
+        const SDL_Rect drawn{viewport.x + area.x, height - viewport.y - area.y - area.h, area.w, area.h};
+        SDL_UnionRect(&unshown_, &drawn, &unshown_);
     }
     drawnWindow_ = window;
     drawnViewport_ = viewport;
@@ -386,7 +396,23 @@ void GlRenderer::Show(const SDL_Rect& viewport) {
 void GlRenderer::Present() {
     Activate();
     if (canvas_.framebuffer != 0) Show(drawnViewport_);
-    SDL_GL_SwapWindow(window_);
+    // The window shows the frame last shown, and its back buffer differs from it only in the areas that frames since
+    // drew again: showing their bounds leaves the window as a whole swap would. Each showing costs the driver a flush
+    // and a round trip to the X server, whatever its size, while the server copies the pixels on its own time; so the
+    // bounds go as one, not area by area.
+    if (!presenter_ || wholeUnshown_ || !presenter_.Show(unshown_)) SDL_GL_SwapWindow(window_);
+    unshown_ = {};
+    wholeUnshown_ = false;
+}
+
+int GlRenderer::Watch(void* renderer, SDL_Event* event) {
+    auto& self = *static_cast<GlRenderer*>(renderer);
+    // On an expose the screen may have lost what the window showed, which only its back buffer keeps now.
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+        event->window.windowID == SDL_GetWindowID(self.window_)) {
+        self.wholeUnshown_ = true;
+    }
+    return 0;
 }
 
 void GlRenderer::Finish() {

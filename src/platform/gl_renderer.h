@@ -1,11 +1,14 @@
 #pragma once
 
+#include <SDL_events.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/frame_damage.h"
+#include "platform/kept_picture.h"
 #include "platform/renderer.h"
 
 namespace vosk {
@@ -29,7 +32,8 @@ public:
 
     /// Draws on the canvas, and sets the driver to work on it at once.
     void Render(const engine::DrawList& list) override;
-    /// Copies the canvas into the window, and shows it.
+    /// Copies the canvas into the window, and shows it; or, where the window keeps its picture and its driver can,
+    /// shows only the areas drawn again since it was last shown.
     void Present() override;
     void Finish() override;
     Kind GetKind() const override { return Kind::Direct; }
@@ -105,6 +109,9 @@ private:
     void Refresh(Loaded& loaded, const engine::Texture& texture);
     unsigned UploadTexture(const void* pixels, int width, int height, int pitch, bool smooth);
 
+    /// Follows the window's events for those after which the screen may have lost what the window showed.
+    static int Watch(void* renderer, SDL_Event* event);
+
     std::unique_ptr<void, ContextRelease> context_;
     std::unique_ptr<Gl> gl_;
     std::unordered_map<std::uint64_t, Loaded> textures_;
@@ -120,6 +127,10 @@ private:
     std::vector<Piece> copies_;          ///< By command: the copy of a layer that it makes.
     Piece ground_;                       ///< Under all that is drawn again, unless the canvas is cleared.
     std::vector<std::size_t> maskEnds_;  ///< By command: where a mask that begins there ends.
+
+    AreaPresenter presenter_;   ///< Where only what was drawn again is shown.
+    SDL_Rect unshown_{};        ///< Bounds what was drawn again since last shown, in the window's pixels, y up.
+    bool wholeUnshown_ = true;  ///< Whether all of the window is to be shown.
 };
 
 }  // namespace vosk

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -61,10 +62,11 @@ struct Glx {
         int method = 0;
         return attribute(display, config, SwapMethod, &method) == Success && method == SwapCopy;
     }
-    bool HasSwapMethods(Display* display) const {
+    bool Has(Display* display, const char* extension) const {
         const char* extensions = queryExtensions(display, DefaultScreen(display));
-        return extensions && std::strstr(extensions, "GLX_OML_swap_method");
+        return extensions && std::strstr(extensions, extension);
     }
+    bool HasSwapMethods(Display* display) const { return Has(display, "GLX_OML_swap_method"); }
 };
 
 bool GlxKeepsPicture() {
@@ -122,6 +124,14 @@ bool EglKeepsPicture() {
 
 }  // namespace
 
+/// Copies an area of the back buffer to the front one as a swap copies all of it, once the rendering is flushed, and
+/// leaves the back buffer as it was.
+struct AreaPresenter::Copy {
+    PFNGLXCOPYSUBBUFFERMESAPROC area = nullptr;
+    decltype(&glXGetCurrentDisplay) currentDisplay = nullptr;
+    decltype(&glXGetCurrentDrawable) currentDrawable = nullptr;
+};
+
 std::string KeptPictureVisual() {
     const Library x("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
     const Library gl("libGL.so.1", RTLD_NOW);
@@ -169,6 +179,38 @@ std::string KeptPictureVisual() {
 
 bool KeepWindowPicture() {
     return GlxKeepsPicture() || EglKeepsPicture();
+}
+
+AreaPresenter AreaPresenter::Find() {
+    const Library gl("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    Glx glx;
+    decltype(&glXGetProcAddressARB) address = nullptr;
+    auto copy = std::make_unique<Copy>();
+    if (!gl || !glx.Load(gl) ||
+        !gl.Find(Named(copy->currentDisplay, "glXGetCurrentDisplay"),
+                 Named(copy->currentDrawable, "glXGetCurrentDrawable"), Named(address, "glXGetProcAddressARB"))) {
+        return {};
+    }
+    Display* display = copy->currentDisplay();
+    if (!display || !copy->currentDrawable() || !glx.Has(display, "GLX_MESA_copy_sub_buffer")) return {};
+    copy->area = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
+        address(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+    AreaPresenter presenter;
+    if (copy->area) presenter.copy_ = std::move(copy);
+    return presenter;
+}
+
+AreaPresenter::AreaPresenter() = default;
+AreaPresenter::AreaPresenter(AreaPresenter&&) noexcept = default;
+AreaPresenter& AreaPresenter::operator=(AreaPresenter&&) noexcept = default;
+AreaPresenter::~AreaPresenter() = default;
+
+bool AreaPresenter::Show(const SDL_Rect& area) const {
+    Display* display = copy_ ? copy_->currentDisplay() : nullptr;
+    const GLXDrawable drawable = copy_ ? copy_->currentDrawable() : 0;
+    if (!display || !drawable) return false;
+    if (!SDL_RectEmpty(&area)) copy_->area(display, drawable, area.x, area.y, area.w, area.h);
+    return true;
 }
 
 }  // namespace vosk

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <SDL_rect.h>
+
+#include <memory>
 #include <string>
 
 namespace vosk {
@@ -16,5 +19,28 @@ std::string KeptPictureVisual();
 /// Whether the window of the current OpenGL context keeps its picture through a swap, which this asks of it where it
 /// may be asked.
 bool KeepWindowPicture();
+
+/// Shows only an area of a window's back buffer, and leaves the rest of what the window shows as it was, where GLX can
+/// copy part of a back buffer to the front one. A software driver then sends the screen those pixels alone, and needs
+/// not ask for the window's size again before the next frame, as it does after a swap.
+class AreaPresenter {
+public:
+    /// For the window of the current OpenGL context; one that cannot, where its driver offers no way.
+    static AreaPresenter Find();
+
+    AreaPresenter();
+    AreaPresenter(AreaPresenter&&) noexcept;
+    AreaPresenter& operator=(AreaPresenter&&) noexcept;
+    ~AreaPresenter();
+
+    explicit operator bool() const { return static_cast<bool>(copy_); }
+    /// Shows `area` of the current context's window, in its pixels from its lower left corner; an empty one shows
+    /// nothing. Returns false where there is no window to show, and then it is to be swapped whole.
+    bool Show(const SDL_Rect& area) const;
+
+private:
+    struct Copy;
+    std::unique_ptr<const Copy> copy_;
+};
 
 }  // namespace vosk

@@ -29,6 +29,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     virtual ~Renderer() = default;
 
+    /// Of the bars on either side of a viewport that the window is too wide or too tall for.
+    static constexpr SDL_Color BarColor{0x1A, 0x10, 0x20, 0xFF};
+
     /// Throws `std::runtime_error` when an atlas cannot be read.
     virtual void Render(const engine::DrawList& list) = 0;
     virtual void Present() = 0;
@@ -49,7 +52,6 @@ public:
 
 protected:
     static constexpr int BytesPerPixel = 4;
-    static constexpr SDL_Color BarColor{0x1A, 0x10, 0x20, 0xFF};
     /// An unused texture stays for half a minute of play.
     static constexpr std::int64_t KeptFrames = 30 * 60;
 

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 #include "playtest/rig.h"
 #include "support/game_test.h"
+#include "support/shown_window.h"
 
 namespace vosk {
 namespace {
@@ -55,7 +56,39 @@ protected:
         // Else the test would not show what it says.
         if (kind == Window::Kind::Desktop) {
             ASSERT_TRUE(changed->DrawsOnWindow());
+            // Apart, so that what one shows is not the other's.
+            SDL_SetWindowPosition(changedWindow->Handle(), 0, 0);
+            SDL_SetWindowPosition(wholeWindow->Handle(), 740, 0);
+            SDL_PumpEvents();
         }
+    }
+
+    /// Unless the window is offscreen, that it shows `drawn`, the frame just presented, exactly, with bars beside it
+    /// where the window is larger.
+    void ExpectShown(const engine::Texture& drawn, int frame) const {
+        const ShownWindow shown(changedWindow->Handle());
+        if (!shown) return;
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(changedWindow->Handle(), &width, &height);
+        const engine::Texture picture = shown.Read(width, height);
+        ASSERT_EQ(picture.rgba.size(), static_cast<std::size_t>(width) * height * 4);
+        const int left = (width - drawn.width) / 2;
+        const int top = (height - drawn.height) / 2;
+        std::size_t differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                SDL_Color expected = Renderer::BarColor;
+                if (x >= left && x < left + drawn.width && y >= top && y < top + drawn.height) {
+                    const auto* rgba = &drawn.rgba[(static_cast<std::size_t>(y - top) * drawn.width + x - left) * 4];
+                    expected = {rgba[0], rgba[1], rgba[2], 0xFF};
+                }
+                // The screen shows no alpha.
+                const auto* rgba = &picture.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                differing += rgba[0] != expected.r || rgba[1] != expected.g || rgba[2] != expected.b;
+            }
+        }
+        EXPECT_EQ(differing, 0U) << "frame " << frame << " as the window shows it";
     }
 
     std::optional<Window> changedWindow;
@@ -94,6 +127,7 @@ TEST_P(RedrawTest, DrawsEachFrameAsAWholeRedrawWould) {
         }
         ASSERT_LE(differing, MostMovedPixels) << "frame " << frame << ", worst difference " << worst << ", first at x "
                                               << first % drawn.width << " y " << first / drawn.width;
+        ExpectShown(drawn, frame);
     }
     // Something changed, and not everything: else the comparison shows nothing.
     EXPECT_LT(least, 0.5);
@@ -119,7 +153,32 @@ TEST_P(RedrawTest, DrawsInTheViewportWhereverItLies) {
         }
         if (frame >= 2) {
             EXPECT_EQ(differing, 0U) << "frame " << frame << " after the window grew";
+            ExpectShown(after, frame);
         }
+    }
+}
+
+using ShownWindowTest = RedrawTest;
+
+TEST_P(ShownWindowTest, ShowsAllOfTheFrameAgainOnceTheScreenLostIt) {
+    Play(GetParam().script);
+    const ShownWindow shown(changedWindow->Handle());
+    ASSERT_TRUE(shown);
+    for (int frame = 0; frame < 4; ++frame) {
+        Play("wait 0.017");
+        if (frame == 2) {
+            shown.Spoil();
+            SDL_PumpEvents();
+        }
+        engine::DrawList list;
+        list.pixelScale = changed->PixelScale();
+        playtest.GetRig().Game().Draw(list);
+        const engine::Texture drawn = Shoot(list, *changed);
+        // Else the frame after the loss would show it wherever it did not change.
+        if (frame > 0) {
+            EXPECT_LT(changed->RedrawnShare(), 0.5);
+        }
+        ExpectShown(drawn, frame);
     }
 }
 
@@ -141,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, RedrawTest,
                                                 Window::Kind::Desktop},
                                          Screen{"DialogOverTheMine", "include _middle.play\n start\n wait 1",
                                                 "tap ButtonDailyReward", Window::Kind::Desktop}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, ShownWindowTest,
+                         testing::Values(Screen{"LateMine", "include _late.play\n start\n wait 2", "",
+                                                Window::Kind::Desktop}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
