@@ -12,10 +12,25 @@ namespace vosk {
 ShownWindow::ShownWindow(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-        display_ = info.info.x11.display;
-        window_ = info.info.x11.window;
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    const ::Window shown = info.info.x11.window;
+    // Only what lies on the screen can be read back, and only in true colour.
+    XWindowAttributes attributes;
+    XWindowAttributes screen;
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (XGetWindowAttributes(display, shown, &attributes) == 0 ||
+        XGetWindowAttributes(display, attributes.root, &screen) == 0 ||
+        !XTranslateCoordinates(display, shown, attributes.root, 0, 0, &x, &y, &child)) {
+        return;
     }
+    const bool onScreen =
+        x >= 0 && y >= 0 && x + attributes.width <= screen.width && y + attributes.height <= screen.height;
+    if (!onScreen || attributes.depth < 24) return;
+    display_ = display;
+    window_ = shown;
 }
 
 engine::Texture ShownWindow::Read(int width, int height) const {

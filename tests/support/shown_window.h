@@ -9,7 +9,7 @@ namespace vosk {
 /// The X server's side of a window: what it shows, and what may befall that behind the game's back.
 class ShownWindow {
 public:
-    /// Of none where `window` is not an X window.
+    /// Of none where `window` is not an X window, or does not lie wholly on a screen of true colour.
     explicit ShownWindow(SDL_Window* window);
 
     explicit operator bool() const { return display_ != nullptr; }
