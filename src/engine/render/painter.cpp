@@ -303,17 +303,26 @@ void Painter::AddPolygon(std::span<const Polygon::Corner> corners, Color color) 
     const float alpha = std::min(color.a, 1.0F);
     DrawList::Vertex vertex{
         0, 0, ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
+    // Laid out here and added to each list in one go, which checks its room once rather than for every element.
+    std::array<DrawList::Vertex, Polygon::MostCorners> polygon;
+    const std::size_t count = std::min(corners.size(), polygon.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        vertex.x = corners[i].position.x;
+        vertex.y = corners[i].position.y;
+        vertex.u = corners[i].uv.x;
+        vertex.v = corners[i].uv.y;
+        polygon[i] = vertex;
+    }
     const int first = static_cast<int>(list_->vertices.size());
-    for (const Polygon::Corner& corner : corners) {
-        vertex.x = corner.position.x;
-        vertex.y = corner.position.y;
-        vertex.u = corner.uv.x;
-        vertex.v = corner.uv.y;
-        list_->vertices.push_back(vertex);
+    list_->vertices.insert(list_->vertices.end(), polygon.begin(), polygon.begin() + count);
+    std::array<int, 3 * (Polygon::MostCorners - 2)> fan;
+    std::size_t indices = 0;
+    for (int i = 2; i < static_cast<int>(count); ++i) {
+        fan[indices++] = first;
+        fan[indices++] = first + i - 1;
+        fan[indices++] = first + i;
     }
-    for (int i = 2; i < std::ssize(corners); ++i) {
-        for (const int corner : {0, i - 1, i}) runIndices_.push_back(first + corner);
-    }
+    runIndices_.insert(runIndices_.end(), fan.begin(), fan.begin() + indices);
 }
 
 void Painter::FlushRun() {
