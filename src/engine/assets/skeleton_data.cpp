@@ -1,6 +1,5 @@
 #include "engine/assets/skeleton_data.h"
 
-#include <array>
 #include <optional>
 
 #include "engine/assets/rig.h"
@@ -58,6 +57,15 @@ BonePose Blend(const BonePose& from, const BonePose& to, float share) {
     return {Lerp(from.offset, to.offset, share), to.degrees + turn * (1 - share), Lerp(from.scale, to.scale, share)};
 }
 
+/// Whether the animation leaves every channel of the bone at rest. A bone at rest moves nothing below it: turned by 0
+/// and scaled by 1 about its joint, it carries its parent's transform on as it is.
+bool Rests(const Rig::Animation* animation, std::size_t bone) {
+    if (animation == nullptr) return true;
+    const Rig::BoneTracks& tracks = animation->bones[bone];
+    return tracks.x.empty() && tracks.y.empty() && tracks.rotate.empty() && tracks.scale.empty() &&
+           tracks.scaleX.empty() && tracks.scaleY.empty();
+}
+
 const Rig::Animation* AnimationAt(const Rig& rig, int index) {
     return index >= 0 && index < std::ssize(rig.animations) ? &rig.animations[index] : nullptr;
 }
@@ -97,14 +105,20 @@ void SkeletonData::Pose(int skin, Moment now, Moment before, float blend, std::v
     if (skin < 0 || skin >= std::ssize(rig.skinNames)) skin = 0;
 
     // Parts are drawn in place, so a bone's transform carries the rest pose to the current one.
-    std::array<Affine, Rig::MaxBones> moved;
+    static std::vector<Affine> moved;  // Scratch, shared by all skeletons; each bone's is written before it is read.
+    moved.resize(rig.bones.size());
     for (std::size_t i = 0; i < rig.bones.size(); ++i) {
         const Rig::Bone& bone = rig.bones[i];
+        const Affine& parent = bone.parent == Rig::None ? rig.stage : moved[bone.parent];
+        if (Rests(animation, i) && (blend >= 1 || Rests(previous, i))) {
+            moved[i] = parent;
+            continue;
+        }
         BonePose pose = SampleBone(animation, i, now.time);
         if (blend < 1) pose = Blend(SampleBone(previous, i, before.time), pose, blend);
         Affine local = Affine::From(bone.joint + pose.offset, pose.degrees, pose.scale);
         local.origin -= local.Direction(bone.joint);
-        moved[i] = (bone.parent == Rig::None ? rig.stage : moved[bone.parent]) * local;
+        moved[i] = parent * local;
     }
 
     pieces.clear();

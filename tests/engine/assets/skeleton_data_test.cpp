@@ -76,6 +76,8 @@ TEST_F(SkeletonDataTest, BonesTurnClockwiseAboutTheirJointsAndCarryTheirChildren
     EXPECT_THAT(Pose({Swing, INFINITY})[1].transform.origin, IsAt(0, 30));
     EXPECT_THAT(Pose({Hop, 0})[1].transform.Point({0, 1}), IsAt(2, 40));
     EXPECT_THAT(Pose({Swing, 0}, {Swing, 1}, 2.0F / 3)[1].transform.origin, IsAt(17.32, 40));
+    // The swing leaves the root at rest, and the blend still brings it from where the hop had it.
+    EXPECT_THAT(Pose({Swing, 0}, {Hop, 0}, 0.5F)[0].transform.Point({1, 1}), IsAt(1.5, 6));
 
     const Rect bounds = digger_->Bounds();
     EXPECT_TRUE(bounds.Contains({25, 55}) && bounds.Contains({-10, -5}));
