@@ -268,7 +268,10 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
     }
     const Rect shown = bounds.Intersection(clip_);
     runBounds_ = runIndices_.empty() ? shown : runBounds_.Union(shown);
-    if (!reduced && (solid || opaqueUv.Width() > 0) && ToByte(color.a) == UINT8_MAX) {
+    // Only a box that stays upright, outside any layer, covers the screen as it is drawn.
+    const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    if (upright && layers_ == 0 && !shapingMask_ && !reduced && (solid || opaqueUv.Width() > 0) &&
+        ToByte(color.a) == UINT8_MAX) {
         AddOccluder(transform, box, uv, opaqueUv, solid);
     }
 
@@ -285,8 +288,6 @@ void Painter::AddQuad(const Affine& transform, const Texture* texture, const Rec
 }
 
 void Painter::AddOccluder(const Affine& transform, const Rect& box, const Rect& uv, const Rect& opaqueUv, bool solid) {
-    // Only a box that stays upright, outside any layer, covers the screen as it is drawn.
-    if (layers_ > 0 || shapingMask_ || transform.xAxis.y != 0 || transform.yAxis.x != 0) return;
     Rect opaque = box;
     if (!solid) {
         const auto [left, right] = SharesBetween(uv.min.x, uv.max.x, opaqueUv.min.x, opaqueUv.max.x);

@@ -108,7 +108,7 @@ private:
     /// `opaqueUv` is where the texture is opaque, laid out like `uv`; `solid` says that all of it is.
     void AddQuad(const Affine& transform, const Texture* texture, const Rect& box, const Rect& uv, Color color,
                  const Rect& opaqueUv = {}, bool solid = false);
-    /// Tells the draw list what of a quad being added hides what lies under it.
+    /// Tells the draw list what of an upright quad being added outside any layer hides what lies under it.
     void AddOccluder(const Affine& transform, const Rect& box, const Rect& uv, const Rect& opaqueUv, bool solid);
     void AddPolygon(std::span<const Polygon::Corner> corners, Color color);
     void DrawMaskShape(const OpenMask& mask);
