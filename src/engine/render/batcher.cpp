@@ -29,7 +29,7 @@ void Batcher::Add(const Texture* texture, bool reduced, std::span<const int> ind
         for (int row = cells.firstRow; row <= cells.lastRow; ++row) covered |= batch.covered[row];
         if (covered & cells.columns) break;
     }
-    Fill(home ? *home : Append(Kind::Draw, texture, reduced), indices, bounds);
+    Fill(home ? *home : Append(Kind::Draw, texture, reduced), indices, bounds, cells);
 }
 
 void Batcher::BeginLayer() {
@@ -53,7 +53,7 @@ void Batcher::EndLayer(const Texture* texture, std::span<const int> maskIndices)
         batches_[i].open = false;
     }
     batches_[start].command.bounds = bounds;
-    Fill(Append(Kind::EndMask, texture), maskIndices, bounds);
+    Fill(Append(Kind::EndMask, texture), maskIndices, bounds, CellsOf(bounds));
 }
 
 void Batcher::Finish(DrawList& list) const {
@@ -86,10 +86,9 @@ Batcher::Batch& Batcher::Append(Kind kind, const Texture* texture, bool reduced)
     return batch;
 }
 
-void Batcher::Fill(Batch& batch, std::span<const int> indices, const Rect& bounds) {
+void Batcher::Fill(Batch& batch, std::span<const int> indices, const Rect& bounds, const Cells& cells) {
     batch.command.bounds = batch.indices.empty() ? bounds : batch.command.bounds.Union(bounds);
     batch.indices.insert(batch.indices.end(), indices.begin(), indices.end());
-    const Cells cells = CellsOf(bounds);
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) batch.covered[row] |= cells.columns;
 }
 

@@ -43,7 +43,8 @@ private:
 
     Cells CellsOf(const Rect& bounds) const;
     Batch& Append(DrawList::Command::Kind kind, const Texture* texture, bool reduced = false);
-    void Fill(Batch& batch, std::span<const int> indices, const Rect& bounds);
+    /// `cells` are those of `bounds`.
+    void Fill(Batch& batch, std::span<const int> indices, const Rect& bounds, const Cells& cells);
 
     std::vector<Batch> batches_;  ///< Kept from frame to frame for their memory; the first `count_` are in use.
     std::size_t count_ = 0;
