@@ -105,7 +105,8 @@ void SkeletonData::Pose(int skin, Moment now, Moment before, float blend, std::v
     if (skin < 0 || skin >= std::ssize(rig.skinNames)) skin = 0;
 
     // Parts are drawn in place, so a bone's transform carries the rest pose to the current one.
-    static std::vector<Affine> moved;  // Scratch, shared by all skeletons; each bone's is written before it is read.
+    // Scratch, shared by all skeletons posed on a thread; each bone's is written before it is read.
+    static thread_local std::vector<Affine> moved;
     moved.resize(rig.bones.size());
     for (std::size_t i = 0; i < rig.bones.size(); ++i) {
         const Rig::Bone& bone = rig.bones[i];
