@@ -204,9 +204,10 @@ void MineController::Start() {
 void MineController::Update() {
     if (!GameController::Instance()) return;
     ScrollCamera->IsActive = Save().CurrentMineUnlocked > 0 || MineSavegame().CorridorManagerOrder != 0;
-    CheckCameraPosition();
+    const int shafts = NumberActiveCorridor();
+    CheckCameraPosition(shafts);
     FitTopBar();
-    UpdateCheckButtonList();
+    UpdateCheckButtonList(shafts);
 }
 
 Station* MineController::FindStation(ManagerArea area, int tier) const {
@@ -367,11 +368,11 @@ void MineController::FitTopBar() {
     CashCounter->GetNode().SetScale(alone ? LoneCashScale : 1);
 }
 
-void MineController::CheckCameraPosition() {
+void MineController::CheckCameraPosition(int shafts) {
     if (!ButtonControllCamera->IsActiveSelf()) return;
     const float height = MainCamera->GetNode().Position().y;
     ButtonCameraUp->GetNode().SetActive(height < CameraUpDepth);
-    const float deepest = GetPositionAtTier(std::max(NumberActiveCorridor(), 1));
+    const float deepest = GetPositionAtTier(std::max(shafts, 1));
     ButtonCameraDown->GetNode().SetActive(height > deepest + CameraDownMargin);
 }
 

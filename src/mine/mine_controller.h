@@ -189,10 +189,11 @@ private:
     void InitPosition();
     /// `drop`, in world units, is how far below the screen's top edge the surface begins.
     void InitSurfacePosition(float drop);
-    void CheckCameraPosition();
+    /// `shafts` is the number of shafts that work, which the update counts once for both of these.
+    void CheckCameraPosition(int shafts);
     /// The deeper bar of a tall screen gives the cash all its room while nothing stands in the row under it.
     void FitTopBar();
-    void UpdateCheckButtonList();
+    void UpdateCheckButtonList(int shafts);
     void UpdateOfferButtons();
     void UpdateWeekdayPacks(bool listOpen);
     /// The shafts bought, or a second mine that opens everything.

@@ -38,10 +38,9 @@ void Show(Component& button, bool shown) {
 
 }  // namespace
 
-void MineController::UpdateCheckButtonList() {
+void MineController::UpdateCheckButtonList(int shafts) {
     listChanged = false;
     const bool secondMine = Save().CurrentMineUnlocked > 0;
-    const int shafts = NumberActiveCorridor();
     const bool listOpen = secondMine || shafts > 4;
 
     Show(*ButtonDailyReward, secondMine || shafts >= 1);
