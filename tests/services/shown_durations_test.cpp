@@ -1,6 +1,7 @@
 // Durations where the screens show them. The short time format follows each part with a blank, and the texts that
 // take a duration keep it, inside a sentence too.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/text/text.h"
@@ -53,6 +54,26 @@ TEST_F(ShownDurations, KeepTheBlankThatFollowsEachPart) {
         {"offer row", offerRow, "2x income for 1d  in all mines"},
     };
     for (const auto& c : cases) EXPECT_THAT(c.shown, HasSubstr(c.wanted)) << c.where;
+}
+
+TEST_F(ShownDurations, TheBoostCountsDownAndTheButtonTakesBackItsLabelAtTheEnd) {
+    Data().CurrentMineSavegame().MineBoostx2EndTime = Now() + 90 * TicksPerSecond;
+    const struct {
+        double clock;
+        const char *panel, *button;
+    } steps[] = {
+        {0, "1m 30s ", "1m 30s "},
+        {0.5, "1m 29s ", "1m 29s "},  // The ticks left hold whole seconds, cut down.
+        {30, "59s ", "59s "},
+        {60, nullptr, "Boost"},
+    };
+    for (const auto& step : steps) {
+        Play(fmt::format("clock {}\n wait 0.1", step.clock));
+        if (step.panel) {
+            EXPECT_EQ(TextAt("CashDurationText"), step.panel) << step.clock;
+        }
+        EXPECT_EQ(TextAt("ButtonBoost"), step.button) << step.clock;
+    }
 }
 
 TEST_F(ShownDurations, AWorkerCardShowsItsFactorBareAndItsDetailWithTheSign) {

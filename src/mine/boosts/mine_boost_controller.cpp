@@ -1,5 +1,7 @@
 #include "mine/boosts/mine_boost_controller.h"
 
+#include <utility>
+
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "mine/boosts/boost_controller.h"
@@ -11,10 +13,17 @@
 namespace vosk {
 namespace {
 
-/// Whole seconds, in the short form.
-std::string TimeLeft(Ticks ticks) {
-    return NumberFormatter::FormatTimeString(std::int64_t{ticks / TicksPerSecond});
+std::int64_t WholeSeconds(Ticks ticks) {
+    return std::int64_t{ticks / TicksPerSecond};
 }
+
+/// In the short form.
+std::string TimeLeft(std::int64_t seconds) {
+    return NumberFormatter::FormatTimeString(seconds);
+}
+
+/// What the boost button shows in place of a time while no advert's boost runs.
+constexpr std::int64_t NoAdvertTime = -1;
 
 }  // namespace
 
@@ -32,11 +41,10 @@ void MineBoostController::OnClickTopMenu() {
 void MineBoostController::Update() {
     if (!GameController::Instance()) return;
     const BoostController& boosts = *Game().BoostController;
-    UIButtonController& button = *MineController().ButtonBoost;
     if (!boosts.HaveBoost()) {
         PanelX2Cash->SetActive(false);
         PanelX2IdleCash->SetActive(false);
-        button.SetText(DATA_TEXT::BUTTON_BOOST);
+        ShowButtonTime(NoAdvertTime);
         return;
     }
 
@@ -48,11 +56,20 @@ void MineBoostController::Update() {
     }
     IdleMultipleText->SetText(factorText_);
     CashMultipleText->SetText(factorText_);
-    std::string duration = TimeLeft(boosts.MinRemainTime());
-    if (duration == "0s") duration = DATA_RESOURCES::TEXT_SPRITE::INFINITY_SIGN;
-    IdleDurationText->SetText(duration);
-    CashDurationText->SetText(duration);
-    button.SetText(boosts.CurrentAdRemainTime > 0 ? TimeLeft(boosts.CurrentAdRemainTime) : DATA_TEXT::BUTTON_BOOST);
+    if (const std::int64_t left = WholeSeconds(boosts.MinRemainTime()); shownLeft_ != left) {
+        shownLeft_ = left;
+        durationText_ = TimeLeft(left);
+        if (durationText_ == "0s") durationText_ = DATA_RESOURCES::TEXT_SPRITE::INFINITY_SIGN;
+    }
+    IdleDurationText->SetText(durationText_);
+    CashDurationText->SetText(durationText_);
+    ShowButtonTime(boosts.CurrentAdRemainTime > 0 ? WholeSeconds(boosts.CurrentAdRemainTime) : NoAdvertTime);
+}
+
+void MineBoostController::ShowButtonTime(std::int64_t seconds) {
+    // Nothing else writes on the boost button, so what it was last given is what it shows.
+    if (std::exchange(buttonSeconds_, seconds) == seconds) return;
+    MineController().ButtonBoost->SetText(seconds == NoAdvertTime ? DATA_TEXT::BUTTON_BOOST : TimeLeft(seconds));
 }
 
 }  // namespace vosk

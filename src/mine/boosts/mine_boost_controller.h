@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,10 +25,16 @@ protected:
 
 private:
     void Update() override;
+    /// `seconds` of an advert's boost, or none.
+    void ShowButtonTime(std::int64_t seconds);
 
     // The factor that the panels show, and its text: it changes only with a boost, and formatting it is dear.
     std::optional<double> shownFactor_;
     std::string factorText_;
+    // Likewise the whole seconds that the panels and the button show: they change once a second.
+    std::optional<std::int64_t> shownLeft_;
+    std::string durationText_;
+    std::optional<std::int64_t> buttonSeconds_;
 };
 
 }  // namespace vosk
