@@ -32,15 +32,11 @@ void IAPPackageController::Update() {
 }
 
 void IAPPackageController::UpdateSales(Ticks now) {
-    auto& starts = Save().IAPPackageOfferStartTime;
     const auto& bought = Save().PurchasedIAPPackage;
-    std::vector<std::string> ids;
-    for (const auto& [id, start] : starts) ids.push_back(id);
-
-    for (const std::string& id : ids) {
+    // Only the starts change on the way, never the keys, so the entries are walked in place.
+    for (auto& [id, start] : Save().IAPPackageOfferStartTime) {
         const IAPPackageEntity::Param* offer = Data().IAPPackageDictionary.Find(id);
         if (!offer) continue;
-        Ticks& start = starts.At(id);
         Ticks remaining = 0;
         if (std::ranges::count(bought, id) == 0 && start <= now) {
             const Ticks over = start + offer->SaleDuration * TicksPerSecond - now;
@@ -56,9 +52,10 @@ void IAPPackageController::UpdateSales(Ticks now) {
 }
 
 void IAPPackageController::UpdateHappySunday(Ticks now) {
+    static const std::string Id = IAP_PACKAGE_ID::HAPPY_SUNDAY;  // Made once: the table is read every frame.
     auto& table = PackageOfferListRemainTime;
     if (WeekdayOf(now) != Weekday::Sunday) {
-        if (Ticks* remaining = table.Find(IAP_PACKAGE_ID::HAPPY_SUNDAY)) *remaining = 0;
+        if (Ticks* remaining = table.Find(Id)) *remaining = 0;
         return;
     }
     const Ticks day = DateOf(now);
@@ -66,7 +63,7 @@ void IAPPackageController::UpdateHappySunday(Ticks now) {
         Save().PackageSundayTime = day;
         GenerateSundayPack();
     }
-    table.Set(IAP_PACKAGE_ID::HAPPY_SUNDAY, Save().PackageSundayPurchased ? 0 : day + TicksPerDay - now);
+    table.Set(Id, Save().PackageSundayPurchased ? 0 : day + TicksPerDay - now);
 }
 
 void IAPPackageController::GenerateSundayPack() {
