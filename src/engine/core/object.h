@@ -59,6 +59,8 @@ public:
 
     /// Alive and not frozen.
     bool Runs() const { return life_ && life_->Runs(); }
+    /// Asks for the memory that `Runs` reads, for a loop over many handles to read it ahead.
+    void PrefetchLife() const { __builtin_prefetch(life_.get()); }
 
 private:
     T* target_ = nullptr;

@@ -171,6 +171,15 @@ public:
     void SetHeight(float height) { SetSize({Size().x, height}); }
     /// The size less the distance between the anchors.
     Vec2 SizeDelta() const { return sizeDelta_; }
+    /// Asks for the memory that placing it reads: for a loop that places many nodes to read it ahead. The parent's
+    /// only once its own is at hand, as that names the parent.
+    void PrefetchPlacement() const {
+        __builtin_prefetch(&parent_);
+        __builtin_prefetch(&sizeDelta_);
+    }
+    void PrefetchParentPlacement() const {
+        if (parent_) parent_->PrefetchPlacement();
+    }
     void SetSizeDelta(Vec2 delta);
     /// Anchors the box to all four sides of the parent's.
     void Stretch(Insets insets = {});

@@ -27,6 +27,7 @@ struct Tween::State {
     Callback onComplete;
 
     std::function<void(float progress)> apply;  ///< Empty for a sequence or a call.
+    const Node* placed = nullptr;               ///< The target, when it is a node that `apply` places.
     std::vector<Step> steps;
     double lastStepStart = 0;
 
@@ -37,6 +38,8 @@ struct Tween::State {
     bool completed = false;
 
     bool IsAlive() const { return !killed && owner.Runs() && target.Runs(); }
+    /// `placed`, while it lives.
+    const Node* PlacedNode() const { return target.Get() ? placed : nullptr; }
     bool IsActive() const { return !completed && IsAlive(); }
     /// With the delay and every loop; infinite for one that loops for ever.
     double Length() const;

@@ -1,4 +1,5 @@
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/service.h"
 #include "engine/render/graphic.h"
@@ -16,8 +17,9 @@ Tween TweenValue(const Object& owner, Target& target, Get get, Set set, Value to
         if (!from) from = std::invoke(get, target);
         std::invoke(set, target, progress == 1 ? to : Lerp(*from, to, progress));
     };
-    return Tween(
-        Use<Tweener>().Add(std::make_shared<AppliedState<decltype(apply)>>(std::move(apply)), owner, target, seconds));
+    auto state = std::make_shared<AppliedState<decltype(apply)>>(std::move(apply));
+    if constexpr (std::is_same_v<Target, Node>) state->placed = &target;
+    return Tween(Use<Tweener>().Add(std::move(state), owner, target, seconds));
 }
 
 /// A vector of a node's placement.

@@ -1,9 +1,26 @@
 #include "engine/time/tweener.h"
 
-#include "engine/core/take_if.h"
+#include <utility>
+
+#include "engine/scene/node.h"
 #include "engine/time/tween_state.h"
 
 namespace vosk::engine {
+namespace {
+
+/// How many tweens ahead of the one that moves a step reads the next ones' blocks; half as far ahead, the lives of
+/// their owners and targets and the placement of the nodes that they place, and a quarter as far, those nodes'
+/// parents'. A frame moves a few hundred tweens, whose blocks and targets lie apart in memory, and would otherwise wait
+/// on each of them in turn.
+constexpr std::size_t ReadAhead = 8;
+
+void Prefetch(const Tween::State& tween) {
+    for (std::size_t offset = 0; offset < sizeof(Tween::State); offset += 64) {
+        __builtin_prefetch(reinterpret_cast<const char*>(&tween) + offset);
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<Tween::State> Tweener::Add(std::shared_ptr<Tween::State> state, const Object& owner,
                                            const Object& target, float seconds) {
@@ -21,15 +38,42 @@ void Tweener::ForTarget(const Object& target, void (Tween::*action)() const) {
 }
 
 void Tweener::Step(double delta) {
-    // Those made on the way wait for the next frame.
+    // Each tween is moved and, once it is over, dropped in the same pass. The list stays whole on the way, for the
+    // calls that a tween makes may read it or add to it: one dropped trades places with the next that is kept. Those
+    // made on the way wait for the next frame, and are only dropped if they are over already; one that a later call
+    // ends stays a frame more, which nothing sees, since an ended tween neither moves nor completes.
     const std::size_t count = tweens_.size();
+    std::size_t kept = 0;
+    const auto keep = [this, &kept](std::size_t i) {
+        if (const Tween::State& tween = *tweens_[i]; tween.nested || !tween.IsActive()) return;
+        if (kept != i) std::swap(tweens_[kept], tweens_[i]);
+        ++kept;
+    };
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + ReadAhead < count) Prefetch(*tweens_[i + ReadAhead]);
+        if (i + ReadAhead / 2 < count) {
+            const Tween::State& next = *tweens_[i + ReadAhead / 2];
+            next.owner.PrefetchLife();
+            next.target.PrefetchLife();
+            if (next.placed) next.placed->PrefetchPlacement();  // Only an address: it may be gone.
+        }
+        if (i + ReadAhead / 4 < count) {
+            if (const Node* node = tweens_[i + ReadAhead / 4]->PlacedNode()) node->PrefetchParentPlacement();
+        }
         Tween::State& tween = *tweens_[i];
-        if (tween.nested || tween.paused) continue;
-        tween.elapsed += delta;
-        tween.Seek(tween.elapsed);
+        if (!tween.nested && !tween.paused) {
+            tween.elapsed += delta;
+            tween.Seek(tween.elapsed);
+        }
+        keep(i);
     }
-    TakeIf(tweens_, [](const auto& tween) { return tween->nested || !tween->IsActive(); });
+    for (std::size_t i = count; i < tweens_.size(); ++i) keep(i);
+
+    // Destroyed only once the list is in order again, for their destructors may use it.
+    dropped_.assign(std::make_move_iterator(tweens_.begin() + static_cast<std::ptrdiff_t>(kept)),
+                    std::make_move_iterator(tweens_.end()));
+    tweens_.resize(kept);
+    dropped_.clear();
 }
 
 }  // namespace vosk::engine

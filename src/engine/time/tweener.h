@@ -18,6 +18,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Tween::State>> tweens_;
+    std::vector<std::shared_ptr<Tween::State>> dropped_;  ///< Those that a step ends, kept for their memory.
 };
 
 }  // namespace vosk::engine
