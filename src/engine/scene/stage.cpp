@@ -58,8 +58,16 @@ void Stage::RunStarts() {
 }
 
 void Stage::RunStep(Components& components, void (Component::*step)()) {
-    // Only starts add to the list, and none runs during a step.
-    for (Ref<Component>& component : components) {
+    // Only starts add to the list, and none runs during a step. A step reads, ahead of the component that it runs,
+    // the lives of the next ones and then the components themselves, which lie apart in memory: a frame runs hundreds.
+    constexpr std::size_t ReadAhead = 8;
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + ReadAhead < count) components[i + ReadAhead].PrefetchLife();
+        if (i + ReadAhead / 2 < count) {
+            if (const Component* next = components[i + ReadAhead / 2].Get()) __builtin_prefetch(next);
+        }
+        Ref<Component>& component = components[i];
         if (!component.Runs() || !component->live_) continue;
         leavingStep_ = false;
         (*component.*step)();
