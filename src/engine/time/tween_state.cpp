@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/node.h"
 #include "engine/time/frame_time.h"
 
 namespace vosk::engine {
@@ -34,6 +35,25 @@ double Tween::State::Length() const {
 bool Tween::State::Moves(const Object& object) const {
     return target.Get() == &object ||
            std::ranges::any_of(steps, [&object](const Step& step) { return step.tween->Moves(object); });
+}
+
+void Tween::State::Prefetch() const {
+    constexpr std::size_t Line = 64;
+    for (std::size_t offset = 0; offset < sizeof(State); offset += Line) {
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + offset);
+    }
+}
+
+void Tween::State::PrefetchParts() const {
+    owner.PrefetchLife();
+    target.PrefetchLife();
+    if (placed) placed->PrefetchPlacement();  // Only an address: the node may be gone.
+    if (!steps.empty()) __builtin_prefetch(steps.data() + playedSteps_);
+}
+
+void Tween::State::PrefetchDeeper() const {
+    if (placed && target.Get()) placed->PrefetchParentPlacement();
+    if (playedSteps_ < steps.size()) steps[playedSteps_].tween->Prefetch();
 }
 
 void Tween::State::Kill() {

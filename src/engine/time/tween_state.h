@@ -38,13 +38,20 @@ struct Tween::State {
     bool completed = false;
 
     bool IsAlive() const { return !killed && owner.Runs() && target.Runs(); }
-    /// `placed`, while it lives.
-    const Node* PlacedNode() const { return target.Get() ? placed : nullptr; }
     bool IsActive() const { return !completed && IsAlive(); }
     /// With the delay and every loop; infinite for one that loops for ever.
     double Length() const;
     /// It, or one of its steps, has that target.
     bool Moves(const Object& object) const;
+
+    // A frame moves a few hundred tweens, whose blocks and targets lie apart in memory. The tweener asks for what
+    // the next ones will read in three rounds, each of which needs what the one before brought.
+    /// Its block.
+    void Prefetch() const;
+    /// The lives of its owner and target, the placement of the node that it places, and its list of steps.
+    void PrefetchParts() const;
+    /// The parent of the node that it places, and the block of the step that playing on reaches first.
+    void PrefetchDeeper() const;
 
     void Kill();
     /// Shows it `time` after its start, passing through every step on the way, and completes it at its end.

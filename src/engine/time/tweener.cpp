@@ -2,23 +2,14 @@
 
 #include <utility>
 
-#include "engine/scene/node.h"
 #include "engine/time/tween_state.h"
 
 namespace vosk::engine {
 namespace {
 
-/// How many tweens ahead of the one that moves a step reads the next ones' blocks; half as far ahead, the lives of
-/// their owners and targets and the placement of the nodes that they place, and a quarter as far, those nodes'
-/// parents'. A frame moves a few hundred tweens, whose blocks and targets lie apart in memory, and would otherwise wait
-/// on each of them in turn.
+/// How many tweens ahead of the one that moves a step asks for the memory of the next ones: their blocks this far
+/// ahead, their parts half as far, and what lies deeper a quarter as far (see `Tween::State::Prefetch`).
 constexpr std::size_t ReadAhead = 8;
-
-void Prefetch(const Tween::State& tween) {
-    for (std::size_t offset = 0; offset < sizeof(Tween::State); offset += 64) {
-        __builtin_prefetch(reinterpret_cast<const char*>(&tween) + offset);
-    }
-}
 
 }  // namespace
 
@@ -50,16 +41,9 @@ void Tweener::Step(double delta) {
         ++kept;
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + ReadAhead < count) Prefetch(*tweens_[i + ReadAhead]);
-        if (i + ReadAhead / 2 < count) {
-            const Tween::State& next = *tweens_[i + ReadAhead / 2];
-            next.owner.PrefetchLife();
-            next.target.PrefetchLife();
-            if (next.placed) next.placed->PrefetchPlacement();  // Only an address: it may be gone.
-        }
-        if (i + ReadAhead / 4 < count) {
-            if (const Node* node = tweens_[i + ReadAhead / 4]->PlacedNode()) node->PrefetchParentPlacement();
-        }
+        if (i + ReadAhead < count) tweens_[i + ReadAhead]->Prefetch();
+        if (i + ReadAhead / 2 < count) tweens_[i + ReadAhead / 2]->PrefetchParts();
+        if (i + ReadAhead / 4 < count) tweens_[i + ReadAhead / 4]->PrefetchDeeper();
         Tween::State& tween = *tweens_[i];
         if (!tween.nested && !tween.paused) {
             tween.elapsed += delta;
