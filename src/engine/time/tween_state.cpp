@@ -47,12 +47,15 @@ void Tween::State::Prefetch() const {
 void Tween::State::PrefetchParts() const {
     owner.PrefetchLife();
     target.PrefetchLife();
-    if (placed) placed->PrefetchPlacement();  // Only an address: the node may be gone.
     if (!steps.empty()) __builtin_prefetch(steps.data() + playedSteps_);
 }
 
 void Tween::State::PrefetchDeeper() const {
-    if (placed && target.Get()) placed->PrefetchParentPlacement();
+    // The node may be gone: only a target that lives is asked, once its life is at hand.
+    if (placed && target.Get()) {
+        placed->PrefetchPlacement();
+        placed->PrefetchParentPlacement();
+    }
     if (playedSteps_ < steps.size()) steps[playedSteps_].tween->Prefetch();
 }
 

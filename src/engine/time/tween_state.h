@@ -48,9 +48,10 @@ struct Tween::State {
     // the next ones will read in three rounds, each of which needs what the one before brought.
     /// Its block.
     void Prefetch() const;
-    /// The lives of its owner and target, the placement of the node that it places, and its list of steps.
+    /// The lives of its owner and target, and its list of steps.
     void PrefetchParts() const;
-    /// The parent of the node that it places, and the block of the step that playing on reaches first.
+    /// The placement of the node that it places and of that node's parent, and the block of the step that playing
+    /// on reaches first.
     void PrefetchDeeper() const;
 
     void Kill();
